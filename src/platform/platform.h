@@ -1,0 +1,144 @@
+// The platform layer: everything the game asks of the machine, by role.
+//
+// Plain functions over integer handles. A handle of -1 means "failed to load";
+// every operation given -1 (or any unknown handle) does nothing and returns a
+// neutral value. Text is Shift-JIS bytes in std::string. Every file the layer
+// opens (pictures, sounds, music, CPU images) goes through resfile, so loose
+// files and .pac archives behave the same.
+//
+// Two backends share all drawing code: the window backend (a real SDL window,
+// accelerated renderer, real clock, audio device) and the headless backend
+// (software renderer into a 640x480 surface, virtual clock, scripted input,
+// seeded random numbers, dummy audio). The host program picks one at start.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// ---- Lifetime -------------------------------------------------------------
+
+enum class PlatformBackend { Window, Headless };
+
+struct PlatformConfig {
+    PlatformBackend backend = PlatformBackend::Window;
+    std::string windowTitle = "Tessaroon ver1.02";
+    uint32_t randomSeed = 1;      // headless: the run's seed; window: ignored (seeded from the clock)
+    int headlessFrameMs = 16;     // headless: virtual milliseconds that one frame takes at least
+};
+
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+
+// Opens the window (or the off-screen surface), audio and input. False when the
+// machine cannot give us what we need; nothing else may be called then.
+bool PlatformStart(const PlatformConfig& config);
+// Releases every handle and closes everything. Safe to call twice.
+void PlatformShutdown();
+bool PlatformIsHeadless();
+
+// A fatal start-up problem: always written to stderr; shown in a message box
+// too when a window exists.
+void ShowFatalMessage(const std::string& title, const std::string& text);
+
+// ---- Frame ----------------------------------------------------------------
+
+void ClearScreen();
+// Shows the back buffer. The headless backend keeps a copy as "the presented screen".
+void PresentScreen();
+// Handles window events (resizing, fullscreen toggle, controllers plugged in).
+// Returns false once the window has been closed: the game should end.
+bool PumpMessages();
+// Saves the screen as last presented to a PNG file. False on failure.
+bool SavePresentedScreen(const std::string& pngPath);
+
+// ---- Clock and random -----------------------------------------------------
+
+// Milliseconds since start (never negative). Headless: the virtual clock.
+int MillisecondTick();
+// Waits (window) or advances the virtual clock (headless). ms <= 0 does nothing.
+void SleepMs(int ms);
+// Uniform integer from 0 to n inclusive (0 when n <= 0).
+int RandomUpTo(int n);
+
+// ---- Input ----------------------------------------------------------------
+
+// The keyboard and the first game controller merged into one button mask
+// (0x1 down, 0x2 left, 0x4 right, 0x8 up, 0x10..0x2000 buttons).
+int ReadButtonMask();
+bool EscapeDown();
+// Headless only: the mask and Escape state that the next reads return.
+void SetScriptedInput(int buttonMask, bool escape);
+
+// ---- Pictures -------------------------------------------------------------
+
+int LoadPicture(const std::string& path);
+// Loads a picture and cuts it into `count` cells of cellWidth x cellHeight,
+// `across` per row, left to right then top to bottom. Returns `count` handles,
+// all -1 when the picture cannot be loaded.
+std::vector<int> LoadPictureCells(const std::string& path, int count, int across, int down,
+                                  int cellWidth, int cellHeight);
+// A new handle showing the rectangle (x, y, w, h) of `source`; shares its pixels.
+int DerivePicture(int x, int y, int w, int h, int source);
+// False (and 0 x 0) for an invalid handle.
+bool PictureSize(int handle, int& width, int& height);
+void ReleasePicture(int handle);
+
+// Drawing. `transparent`: pictures with an alpha channel use it; pictures
+// without one leave out pure black (0, 0, 0). Without `transparent` the whole
+// rectangle is drawn. All drawing honours the current blend mode.
+void DrawPicture(int x, int y, int handle, bool transparent);
+void DrawPictureMirrored(int x, int y, int handle, bool transparent);   // left-right mirror
+void DrawPictureStretched(int x1, int y1, int x2, int y2, int handle, bool transparent);
+void DrawPictureRegion(int destX, int destY, int srcX, int srcY, int width, int height,
+                       int handle, bool transparent);
+// Turned by `angle` radians (clockwise on screen) about its centre, placed with
+// its centre at (centreX, centreY), scaled by `scale`; mirrored left-right first
+// when `mirrored`.
+void DrawPictureTurned(int centreX, int centreY, double scale, double angle, int handle,
+                       bool transparent, bool mirrored);
+void DrawFilledTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned colour);
+
+enum BlendMode : int {
+    BlendNone = 0,          // plain drawing
+    BlendAlpha = 1,         // alpha blending with opacity = parameter (0..255)
+    BlendInvertedAlpha = 10,// the colour-inverted picture, alpha blended with the parameter
+    BlendMultiply = 11,     // destination x source / 255 per channel
+};
+void SetBlend(int mode, int parameter);
+
+// 0xRRGGBB.
+unsigned MakeColour(int red, int green, int blue);
+
+// ---- Text (Shift-JIS in) --------------------------------------------------
+
+void SetFontSize(int size);
+int FontSize();
+// Draws with a one-pixel outline in edgeColour under the text.
+void DrawText(int x, int y, const std::string& text, unsigned colour, unsigned edgeColour);
+int TextWidth(const std::string& text);
+
+// Shift-JIS (CP932) <-> UTF-16. Bytes that cannot be converted become '?'.
+std::u16string SjisToUtf16(const std::string& text);
+std::string Utf16ToSjis(const std::u16string& text);
+
+// ---- Sound and music ------------------------------------------------------
+
+// A sound that can play `buffers` times at once (at least 1).
+int LoadSound(const std::string& path, int buffers);
+// Plays from the start, once or looping. Returns 0 on success, -1 on failure.
+int PlaySound(int handle, bool loop);
+void StopSound(int handle);
+bool SoundPlaying(int handle);
+// Streams a music file, looping. Replaces any music playing. -1 on failure.
+int PlayMusic(const std::string& path);
+void StopMusic();
+bool MusicPlaying();
+
+// ---- CPU-side images (hit masks) -------------------------------------------
+
+int LoadImageData(const std::string& path);
+bool ImageSize(int handle, int& width, int& height);
+// False outside the image or for an invalid handle (channels then 0).
+bool ImagePixel(int handle, int x, int y, int& red, int& green, int& blue, int& alpha);
+void ReleaseImageData(int handle);
