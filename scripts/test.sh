@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+#   1. the full build and its test suite (unit, end-to-end, real window under Xvfb),
+#   2. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#   3. every fuzzer for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs="${TESSAROON_JOBS:-$(nproc)}"
+export CTEST_OUTPUT_ON_FAILURE=1
+
+echo "== build and test"
+scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir build-test -j "$jobs" --timeout 600
+
+echo "== unit tests under ASan+UBSan"
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_BENCH=OFF -DTESSAROON_GAME=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan -j "$jobs" -L unit --timeout 900
+
+echo "== fuzzers"
+scripts/fuzz.sh "${TESSAROON_FUZZ_SECONDS:-20}"
+
+echo "All tests passed."

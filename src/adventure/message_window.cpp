@@ -1,0 +1,3 @@
+#include "adventure/message_window.h"
+
+void LoadMessageWindowGraphics() {}

@@ -1,0 +1,33 @@
+// The frame loop: one pass per frame, in exactly this order.
+#include "app/game.h"
+
+#include "app/clock.h"
+#include "app/fade.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/scenes.h"
+
+namespace {
+constexpr int FramePeriodMs = 16;
+}
+
+bool RunFrame()
+{
+    UpdateClock();
+    ReadInput();
+    if (ElapsedMs < FramePeriodMs) SleepMs(FramePeriodMs - ElapsedMs);
+
+    // The quit item takes effect at the end of the frame after the one that chose it.
+    const int notedPlayMode = PlayMode;
+
+    if (EscapeDown()) return false;
+
+    RunSceneWork(notedPlayMode);
+
+    if (Paused == 0) {
+        DrawFadeOverlay();
+        PresentScreen();
+    }
+    if (notedPlayMode == PlayQuit) return false;
+    return PumpMessages();
+}

@@ -1,0 +1,26 @@
+// The game from start-up to shutdown: the host programs (the game and the
+// headless runner) start it, run frames until it ends, and shut it down.
+#pragma once
+
+#include "platform/platform.h"
+
+enum ExitCode : int {
+    ExitOrderly = 0,
+    ExitBadData = 1,         // a definition file the game cannot do without is missing or broken
+    ExitPlatformFailed = -1, // the window, audio or input could not be set up
+};
+
+// Initialises the platform and loads everything, in the game's start-up order.
+// Returns ExitOrderly when the frame loop can begin; otherwise the exit code
+// (the platform is already shut down then).
+int StartGame(const PlatformConfig& config);
+
+// One pass of the frame loop. False once the loop has ended (Escape, the
+// menu's quit item, the window closed).
+bool RunFrame();
+
+// Shuts the platform down and returns the exit code of an orderly end.
+int EndGame();
+
+// StartGame, frames until the end, EndGame.
+int RunGame(const PlatformConfig& config);

@@ -1,0 +1,85 @@
+#include "app/scenes.h"
+
+#include "actors/action_flow.h"
+#include "adventure/scenario_player.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "menus/config_screen.h"
+#include "menus/ending.h"
+#include "menus/high_scores.h"
+#include "menus/stage_select.h"
+#include "menus/title_menu.h"
+#include "platform/platform.h"
+
+void RunTitleScene()
+{
+    ClearScreen();
+    switch (PlayMode) {
+    case PlayStagesOnly:
+    case PlayStory:
+        AdventureStep = AdventureStageSelect;
+        Scene = SceneAdventure;
+        break;
+    case PlayHighScores:
+        RunHighScoreScreen();
+        break;
+    case PlayConfiguration:
+        RunConfigScreen();
+        break;
+    default:
+        PlayMode = RunTitleMenu();
+        break;
+    }
+}
+
+void RunActionScene()
+{
+    if (Paused == 0) {
+        ClearScreen();
+        RunActionUpdate();
+    }
+    // A pause mapped to nothing reads as unassigned, which is never "newly pressed".
+    if (GetButtonState(LogicalPause) == ButtonPressed) {
+        if (Paused == 0) {
+            PresentScreen();
+            Paused = 1;
+        } else {
+            Paused = 0;
+        }
+    }
+}
+
+void RunAdventureScene()
+{
+    ClearScreen();
+    switch (AdventureStep) {
+    case AdventureStageSelect: RunStageSelect(); break;
+    case AdventureLoadScenario: LoadScenarioStep(); break;
+    case AdventurePlayPage: PlayScenarioStep(); break;
+    default: break;
+    }
+}
+
+void RunSceneWork(int notedPlayMode)
+{
+    switch (Scene) {
+    case SceneTitle:
+        RunTitleScene();
+        break;
+    case SceneAction:
+        RunActionScene();
+        break;
+    case SceneAdventure:
+        if (notedPlayMode == PlayStory) {
+            RunAdventureScene();
+        } else {
+            Scene = SceneAction;
+        }
+        break;
+    case SceneEnding:
+        if (RunEndingScreen() != 0) ResetForNewGame();
+        break;
+    default:
+        break;
+    }
+}

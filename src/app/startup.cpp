@@ -1,0 +1,75 @@
+// Start-up: everything is loaded once, in this order, before the first frame.
+#include "app/game.h"
+
+#include "adventure/message_window.h"
+#include "adventure/scenario_player.h"
+#include "app/clock.h"
+#include "app/fade.h"
+#include "app/game_state.h"
+#include "app/resource_registry.h"
+#include "defs/common_file_table.h"
+#include "menus/ending.h"
+#include "menus/saved_data.h"
+#include "menus/title_menu.h"
+#include "resfile/resource_file.h"
+#include "stage/action_resources.h"
+
+namespace {
+
+constexpr int DefaultFontSize = 16;
+const char* const CommonFileTablePath = "data/CmnFileDat.dat";
+
+void LoadFadeAndFont()
+{
+    Fade.picture = LoadPicture("graphic/system/Fade.bmp");
+    for (int& value : SystemValues) value = 0;
+    SystemValues[SysFontSize] = DefaultFontSize;
+    SetFontSize(DefaultFontSize);
+}
+
+} // namespace
+
+int StartGame(const PlatformConfig& config)
+{
+    if (!PlatformStart(config)) return ExitPlatformFailed;
+    ConfigureResourceArchives("pac", DefaultArchiveKey());
+
+    Scene = SceneTitle;
+    PlayMode = PlayTitleMenu;
+
+    // The common file table is needed only to build the common resources.
+    CommonFileTable table;
+    std::string error;
+    if (!ReadCommonFileTable(CommonFileTablePath, table, error)) {
+        ShowFatalMessage("Tessaroon", "Cannot start: " + error);
+        PlatformShutdown();
+        return ExitBadData;
+    }
+    LoadFadeAndFont();
+    LoadCommonResources(table);
+
+    LoadSavedData();
+    LoadTitleGraphics();
+    LoadEndingPicture();
+    LoadActionResources();
+    LoadMessageWindowGraphics();
+    AdventureStep = AdventureStageSelect;
+
+    ResetClock();
+    return ExitOrderly;
+}
+
+int EndGame()
+{
+    PlatformShutdown();
+    return ExitOrderly;
+}
+
+int RunGame(const PlatformConfig& config)
+{
+    const int started = StartGame(config);
+    if (started != ExitOrderly) return started;
+    while (RunFrame()) {
+    }
+    return EndGame();
+}

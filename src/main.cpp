@@ -1,0 +1,9 @@
+// Tessaroon: the game in its window.
+#include "app/game.h"
+
+int main()
+{
+    PlatformConfig config;
+    config.backend = PlatformBackend::Window;
+    return RunGame(config);
+}

@@ -1,0 +1,4 @@
+// The configuration screen: button bindings and difficulty.
+#pragma once
+
+void RunConfigScreen();

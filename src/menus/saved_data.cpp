@@ -1,0 +1,7 @@
+#include "menus/saved_data.h"
+
+#include "app/input.h"
+
+// Until the saved data lands the game runs on its defaults: the identity button
+// mapping and normal difficulty.
+void LoadSavedData() { ResetButtonMapping(); }

@@ -1,0 +1,4 @@
+// The stage select that opens story play.
+#pragma once
+
+void RunStageSelect();

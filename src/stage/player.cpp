@@ -1,0 +1,3 @@
+#include "stage/player.h"
+
+Player GamePlayer;

@@ -1,0 +1,15 @@
+// tessaroon-headless: plays the game without a window (see runner.h).
+#include "runner.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    HeadlessOptions options;
+    std::string error;
+    if (!ParseHeadlessArguments(argc, argv, options, error)) {
+        std::cerr << "tessaroon-headless: " << error << "\n" << HeadlessUsage;
+        return 2;
+    }
+    return RunHeadless(options);
+}

@@ -1,0 +1,146 @@
+#include "runner.h"
+
+#include "app/game.h"
+#include "input_script.h"
+#include "state_dump.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+const char* const HeadlessUsage =
+    "usage: tessaroon-headless --game DIR --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
+    "                          [--shot FRAME:FILE.png]... [--state FILE.json]\n";
+
+namespace {
+
+bool ParseInt(const std::string& text, long long low, long long high, long long& value)
+{
+    try {
+        size_t used = 0;
+        value = std::stoll(text, &used);
+        return used == text.size() && value >= low && value <= high;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Output and script paths are taken relative to where the runner was started,
+// not to the game directory it moves into.
+std::string Absolute(const std::string& path)
+{
+    return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+bool ReadText(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+} // namespace
+
+bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std::string& error)
+{
+    bool haveGame = false;
+    bool haveFrames = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) {
+            error = "missing value after " + flag;
+            return false;
+        }
+        const std::string value = argv[++i];
+        long long number = 0;
+        if (flag == "--game") {
+            options.gameDir = value;
+            haveGame = true;
+        } else if (flag == "--frames" && ParseInt(value, 0, 2000000000, number)) {
+            options.frames = static_cast<int>(number);
+            haveFrames = true;
+        } else if (flag == "--seed" && ParseInt(value, 0, 4294967295LL, number)) {
+            options.seed = static_cast<unsigned>(number);
+        } else if (flag == "--frame-ms" && ParseInt(value, 1, 1000, number)) {
+            options.frameMs = static_cast<int>(number);
+        } else if (flag == "--input") {
+            options.inputFile = Absolute(value);
+        } else if (flag == "--state") {
+            options.stateFile = Absolute(value);
+        } else if (flag == "--shot") {
+            const size_t colon = value.find(':');
+            if (colon == std::string::npos || colon + 1 == value.size() ||
+                !ParseInt(value.substr(0, colon), 0, 2000000000, number)) {
+                error = "--shot takes FRAME:FILE.png, not \"" + value + "\"";
+                return false;
+            }
+            options.shots.emplace_back(static_cast<int>(number), Absolute(value.substr(colon + 1)));
+        } else {
+            error = "bad argument: " + flag + " " + value;
+            return false;
+        }
+    }
+    if (!haveGame || !haveFrames) {
+        error = "--game and --frames are required";
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(const HeadlessOptions& options)
+{
+    InputScript script;
+    if (!options.inputFile.empty()) {
+        std::string text;
+        std::string error;
+        if (!ReadText(options.inputFile, text)) {
+            std::cerr << "tessaroon-headless: cannot read " << options.inputFile << "\n";
+            return 2;
+        }
+        if (!ParseInputScript(text, script, error)) {
+            std::cerr << "tessaroon-headless: " << options.inputFile << ": " << error << "\n";
+            return 2;
+        }
+    }
+    std::error_code cdError;
+    std::filesystem::current_path(options.gameDir, cdError);
+    if (cdError) {
+        std::cerr << "tessaroon-headless: cannot enter " << options.gameDir << ": " << cdError.message() << "\n";
+        return 2;
+    }
+
+    PlatformConfig config;
+    config.backend = PlatformBackend::Headless;
+    config.randomSeed = options.seed;
+    config.headlessFrameMs = options.frameMs;
+
+    int exitCode = StartGame(config);
+    int frame = 0;
+    if (exitCode == ExitOrderly) {
+        InputCursor cursor;
+        bool running = true;
+        while (running && frame < options.frames) {
+            const ScriptedFrameInput input = InputAtFrame(script, cursor, frame);
+            SetScriptedInput(input.mask, input.escape);
+            running = RunFrame();
+            for (const auto& [shotFrame, path] : options.shots) {
+                if (shotFrame == frame && !SavePresentedScreen(path)) {
+                    std::cerr << "tessaroon-headless: cannot write " << path << "\n";
+                }
+            }
+            ++frame;
+        }
+        exitCode = EndGame();
+    }
+    if (!options.stateFile.empty()) {
+        std::ofstream out(options.stateFile, std::ios::binary);
+        out << GameStateJson(frame, exitCode);
+        if (!out) std::cerr << "tessaroon-headless: cannot write " << options.stateFile << "\n";
+    }
+    return exitCode;
+}

@@ -1,0 +1,25 @@
+// tessaroon-headless: the real game without a window, driven by a script.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct HeadlessOptions {
+    std::string gameDir;
+    int frames = 0;
+    unsigned seed = 1;
+    int frameMs = 16;
+    std::string inputFile;                              // empty: nothing pressed
+    std::vector<std::pair<int, std::string>> shots;     // frame, PNG path
+    std::string stateFile;                              // empty: no state written
+};
+
+// Parses the command line. False with `error` on bad arguments.
+bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std::string& error);
+
+// Runs the game for options.frames frames or until it ends; returns the game's
+// exit code (0 when the frames ran out).
+int RunHeadless(const HeadlessOptions& options);
+
+extern const char* const HeadlessUsage;
