@@ -1,0 +1,153 @@
+#include "actors/action_flow.h"
+#include "app/clock.h"
+#include "app/game.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "stage/player.h"
+#include "support/fixture_game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrameLoop : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = MakeTempDir("frame-loop");
+        ASSERT_TRUE(MakeFixtureGame(dir));
+    }
+    void SetUp() override { ASSERT_EQ(StartHeadlessGame(dir), ExitOrderly); }
+    void TearDown() override { EndGame(); }
+    static inline std::string dir;
+};
+
+TEST_F(FrameLoop, StartUpLeavesTheGameOnTheTitleMenu)
+{
+    EXPECT_EQ(Scene, SceneTitle);
+    EXPECT_EQ(PlayMode, PlayTitleMenu);
+    EXPECT_EQ(StageCount, 0);
+    EXPECT_EQ(SystemValues[SysFontSize], 16);
+    EXPECT_EQ(GamePlayer.lives, 3);
+    EXPECT_EQ(ActionState, StageStart);
+    EXPECT_TRUE(RunFrameWith(0));
+}
+
+TEST_F(FrameLoop, FramesArePacedTo16Ms)
+{
+    RunFrameWith(0);
+    for (int i = 0; i < 5; ++i) {
+        RunFrameWith(0);
+        EXPECT_EQ(ElapsedMs, 16);
+    }
+}
+
+TEST_F(FrameLoop, EscapeEndsTheLoopInEveryScene)
+{
+    for (int scene : {SceneTitle, SceneAction, SceneAdventure, SceneEnding, 2}) {
+        Scene = scene;
+        EXPECT_TRUE(RunFrameWith(0)) << "scene " << scene;
+        Scene = scene;
+        EXPECT_FALSE(RunFrameWith(0, true)) << "scene " << scene;
+    }
+}
+
+TEST_F(FrameLoop, PauseTogglesOnAPressAndEscapeStillQuits)
+{
+    Scene = SceneAction;
+    RunFrameWith(0);
+    RunFrameWith(0x2000);
+    EXPECT_EQ(Paused, 1);
+    RunFrameWith(0x2000);
+    EXPECT_EQ(Paused, 1) << "holding the button does not resume";
+    RunFrameWith(0);
+    RunFrameWith(0x2000);
+    EXPECT_EQ(Paused, 0);
+    RunFrameWith(0);
+    RunFrameWith(0x2000);
+    EXPECT_EQ(Paused, 1);
+    EXPECT_FALSE(RunFrameWith(0, true)) << "Escape ends the game while paused";
+}
+
+TEST_F(FrameLoop, PauseMappedToNothingDoesNothing)
+{
+    Scene = SceneAction;
+    ButtonMapping[9] = 0;
+    RunFrameWith(0);
+    RunFrameWith(0x2000);
+    EXPECT_EQ(Paused, 0);
+    ResetButtonMapping();
+}
+
+TEST_F(FrameLoop, QuitItemEndsTheLoopAtTheEndOfTheNextFrame)
+{
+    EXPECT_TRUE(RunFrameWith(0));
+    PlayMode = PlayQuit;  // what the menu leaves behind in the frame it is chosen
+    EXPECT_FALSE(RunFrameWith(0));
+}
+
+TEST_F(FrameLoop, AdventureSceneInStagesOnlyPlaySwitchesToTheActionSceneAtOnce)
+{
+    PlayMode = PlayStagesOnly;
+    Scene = SceneAdventure;
+    EXPECT_TRUE(RunFrameWith(0));
+    EXPECT_EQ(Scene, SceneAction);
+}
+
+TEST_F(FrameLoop, TitleSceneStartsPlayThroughTheAdventureScene)
+{
+    PlayMode = PlayStory;
+    RunFrameWith(0);
+    EXPECT_EQ(Scene, SceneAdventure);
+}
+
+TEST_F(FrameLoop, GameVarsByIndex)
+{
+    SetGameVar(5, VarStageIndex);
+    EXPECT_EQ(StageIndex, 5);
+    EXPECT_EQ(GetGameVar(VarStageIndex), 5);
+    EXPECT_EQ(SetGameVar(2, VarDifficultyDivisor), 2);
+    EXPECT_EQ(GetGameVar(9), 0);
+    EXPECT_EQ(GetGameVar(-1), 0);
+    Score = 1234;
+    StageIndex = 3;
+    GamePlayer.lives = 0;
+    ActionState = Playing;
+    ResetForNewGame();
+    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(StageIndex, 0);
+    EXPECT_EQ(GamePlayer.lives, 3);
+    EXPECT_EQ(ActionState, StageStart);
+}
+
+} // namespace
+
+// Start-up without a usable common file table stops with exit code 1 and says why.
+class BadCommonFileTable : public ::testing::TestWithParam<std::pair<const char*, std::string>> {};
+
+TEST_P(BadCommonFileTable, StopsWithExitCode1AndNamesTheFile)
+{
+    const std::string dir = MakeTempDir("bad-table");
+    ASSERT_TRUE(MakeFixtureGame(dir));
+    const std::string path = dir + "/data/CmnFileDat.dat";
+    if (GetParam().second == "<missing>") {
+        std::remove(path.c_str());
+    } else {
+        FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(GetParam().second.data(), 1, GetParam().second.size(), file);
+        std::fclose(file);
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(StartHeadlessGame(dir), ExitBadData) << GetParam().first;
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("data/CmnFileDat.dat"), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommonFileTable,
+    ::testing::Values(std::make_pair("missing", std::string("<missing>")),
+                      std::make_pair("empty", std::string()),
+                      std::make_pair("huge list count", std::string("\xff\xff\xff\x7f", 4)),
+                      std::make_pair("huge string length", std::string("\x01\0\0\0\x01\0\0\0\xff\xff\xff\x7f", 12)),
+                      std::make_pair("string cut short", std::string("\x01\0\0\0\x01\0\0\0\x08\0\0\0abc", 15))));

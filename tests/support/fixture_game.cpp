@@ -1,0 +1,72 @@
+#include "support/fixture_game.h"
+
+#include "actors/action_flow.h"
+#include "adventure/scenario_player.h"
+#include "app/fade.h"
+#include "app/game.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/resource_registry.h"
+#include "app/sequence.h"
+#include "defs/common_file_table.h"
+#include "support/bmp_writer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+std::string MakeTempDir(const std::string& name)
+{
+    std::string pattern = (fs::temp_directory_path() / ("tessaroon-" + name + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+bool MakeFixtureGame(const std::string& dir)
+{
+    std::error_code error;
+    fs::create_directories(fs::path(dir) / "data", error);
+    if (error) return false;
+
+    CommonFileTable table;
+    table.lists.resize(6);
+    table.lists[1] = {"graphic/Adventure/bg/room.bmp"};
+    table.lists[2] = {"graphic/Adventure/stand/hero.bmp"};
+    table.lists[3] = {"graphic/face/hero.bmp"};
+    table.lists[5] = {"sound/missing.mp3"};
+    std::string message;
+    if (!WriteCommonFileTable(dir + "/data/CmnFileDat.dat", table, message)) return false;
+
+    const auto solid = [](Rgb c) { return [c](int, int) { return c; }; };
+    bool ok = WriteBmp(dir + "/graphic/system/Fade.bmp", 640, 480, solid({0, 0, 0}));
+    ok = ok && WriteBmp(dir + "/graphic/Adventure/bg/room.bmp", 640, 480, [](int x, int y) {
+             return Rgb{static_cast<uint8_t>(x / 3), static_cast<uint8_t>(y / 2), 120};
+         });
+    ok = ok && WriteBmp(dir + "/graphic/Adventure/stand/hero.bmp", 64, 128, solid({200, 80, 60}));
+    ok = ok && WriteBmp(dir + "/graphic/face/hero.bmp", 96, 96, solid({250, 210, 170}));
+    ok = ok && WriteBmp(dir + "/graphic/title/Ending.bmp", 640, 480, solid({30, 30, 90}));
+    return ok;
+}
+
+int StartHeadlessGame(const std::string& dir, unsigned seed)
+{
+    fs::current_path(dir);
+    ResetGameState();
+    ResetFade();
+    Resources = ResourceRegistry{};
+    Input = InputMasks{};
+    SequenceTimer = 0;
+    AdventureStep = AdventureStageSelect;
+    PlatformConfig config;
+    config.backend = PlatformBackend::Headless;
+    config.randomSeed = seed;
+    return StartGame(config);
+}
+
+bool RunFrameWith(int mask, bool escape)
+{
+    SetScriptedInput(mask, escape);
+    return RunFrame();
+}
