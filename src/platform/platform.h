@@ -142,3 +142,9 @@ bool ImageSize(int handle, int& width, int& height);
 // False outside the image or for an invalid handle (channels then 0).
 bool ImagePixel(int handle, int x, int y, int& red, int& green, int& blue, int& alpha);
 void ReleaseImageData(int handle);
+
+// ---- Reading back (tests and tools) -----------------------------------------
+
+// One pixel of the screen as last presented. False outside the screen or
+// before start (channels then 0).
+bool PresentedPixel(int x, int y, int& red, int& green, int& blue);

@@ -1,0 +1,69 @@
+// CPU-side images (hit masks): decoded once, read pixel by pixel.
+#include "platform/platform_state.h"
+
+namespace {
+
+struct ImageData {
+    SDL_Surface* pixels = nullptr;   // ARGB8888; null once released
+    bool hasAlpha = false;
+};
+
+std::vector<ImageData> Images;
+
+const ImageData* FindImage(int handle)
+{
+    if (handle < 0 || static_cast<size_t>(handle) >= Images.size()) return nullptr;
+    const ImageData& image = Images[static_cast<size_t>(handle)];
+    return image.pixels == nullptr ? nullptr : &image;
+}
+
+} // namespace
+
+int LoadImageData(const std::string& path)
+{
+    if (!Platform.started) return -1;
+    ImageData image;
+    image.pixels = LoadArgbSurface(path, image.hasAlpha);
+    if (image.pixels == nullptr) return -1;
+    Images.push_back(image);
+    return static_cast<int>(Images.size()) - 1;
+}
+
+bool ImageSize(int handle, int& width, int& height)
+{
+    width = height = 0;
+    const ImageData* image = FindImage(handle);
+    if (image == nullptr) return false;
+    width = image->pixels->w;
+    height = image->pixels->h;
+    return true;
+}
+
+bool ImagePixel(int handle, int x, int y, int& red, int& green, int& blue, int& alpha)
+{
+    red = green = blue = alpha = 0;
+    const ImageData* image = FindImage(handle);
+    if (image == nullptr || x < 0 || y < 0 || x >= image->pixels->w || y >= image->pixels->h) return false;
+    const auto* row = static_cast<const uint8_t*>(image->pixels->pixels) + static_cast<size_t>(y) * image->pixels->pitch;
+    const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+    red = static_cast<int>(pixel >> 16 & 0xFFu);
+    green = static_cast<int>(pixel >> 8 & 0xFFu);
+    blue = static_cast<int>(pixel & 0xFFu);
+    // A picture without an alpha channel is opaque everywhere.
+    alpha = image->hasAlpha ? static_cast<int>(pixel >> 24) : 255;
+    return true;
+}
+
+void ReleaseImageData(int handle)
+{
+    if (FindImage(handle) == nullptr) return;
+    SDL_FreeSurface(Images[static_cast<size_t>(handle)].pixels);
+    Images[static_cast<size_t>(handle)] = ImageData{};
+}
+
+void ShutdownImageData()
+{
+    for (ImageData& image : Images)
+        if (image.pixels != nullptr) SDL_FreeSurface(image.pixels);
+    Images.clear();
+}

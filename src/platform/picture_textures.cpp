@@ -1,0 +1,101 @@
+// The textures behind a picture, made on first use from its kept pixels: plain,
+// colour-inverted and multiplicative, each opaque or with transparent parts cut
+// out. Most pictures only ever need one of the six.
+#include "platform/picture_table.h"
+
+namespace {
+
+// Alpha of one pixel as drawn: the picture's own alpha when it has one, else
+// pure black is the transparent colour.
+uint32_t CutoutAlpha(uint32_t pixel, bool hasAlpha)
+{
+    if (hasAlpha) return pixel >> 24;
+    return (pixel & 0xFFFFFFu) == 0 ? 0u : 255u;
+}
+
+// Multiplying by white changes nothing, so transparent parts turn white, and a
+// parameter below 255 weakens the whole picture towards white.
+uint32_t MultiplyChannel(uint32_t channel, uint32_t alpha, uint32_t parameter)
+{
+    const uint32_t covered = 255u - (255u - channel) * alpha / 255u;
+    return 255u - (255u - covered) * parameter / 255u;
+}
+
+uint32_t LookPixel(uint32_t pixel, PictureLook look, uint32_t alpha, uint32_t parameter)
+{
+    if (look == PictureLook::Normal) return alpha << 24 | (pixel & 0xFFFFFFu);
+    if (look == PictureLook::Inverted) return alpha << 24 | (~pixel & 0xFFFFFFu);
+    const uint32_t red = MultiplyChannel(pixel >> 16 & 0xFFu, alpha, parameter);
+    const uint32_t green = MultiplyChannel(pixel >> 8 & 0xFFu, alpha, parameter);
+    const uint32_t blue = MultiplyChannel(pixel & 0xFFu, alpha, parameter);
+    return 0xFF000000u | red << 16 | green << 8 | blue;
+}
+
+SDL_Texture* MakeLookTexture(const PictureSource& source, PictureLook look, bool cutout, int parameter)
+{
+    const SDL_Surface* pixels = source.pixels;
+    std::vector<uint32_t> converted(static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h));
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
+                                                            static_cast<size_t>(y) * pixels->pitch);
+        uint32_t* out = converted.data() + static_cast<size_t>(y) * pixels->w;
+        for (int x = 0; x < pixels->w; ++x) {
+            const uint32_t alpha = cutout ? CutoutAlpha(row[x], source.hasAlpha) : 255u;
+            out[x] = LookPixel(row[x], look, alpha, static_cast<uint32_t>(parameter));
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTexture(Platform.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (texture == nullptr) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, converted.data(), pixels->w * 4);
+    return texture;
+}
+
+SDL_Texture* LookTexture(PictureSource& source, PictureLook look, bool cutout, int parameter)
+{
+    SDL_Texture*& texture = source.textures[static_cast<size_t>(look)][cutout ? 1 : 0];
+    int& madeFor = source.multiplyParameter[cutout ? 1 : 0];
+    if (texture != nullptr && look == PictureLook::Multiply && madeFor != parameter) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (texture == nullptr) {
+        texture = MakeLookTexture(source, look, cutout, parameter);
+        if (look == PictureLook::Multiply) madeFor = parameter;
+    }
+    return texture;
+}
+
+PictureLook LookForBlend(int mode)
+{
+    if (mode == BlendInvertedAlpha) return PictureLook::Inverted;
+    if (mode == BlendMultiply) return PictureLook::Multiply;
+    return PictureLook::Normal;
+}
+
+} // namespace
+
+SDL_Texture* PrepareTexture(int handle, bool transparent, SDL_Rect& sourceRect)
+{
+    const PictureEntry* entry = Platform.started ? FindPicture(handle) : nullptr;
+    if (entry == nullptr) return nullptr;
+    const int mode = Platform.blendMode;
+    const PictureLook look = LookForBlend(mode);
+    SDL_Texture* texture = LookTexture(PictureSources[static_cast<size_t>(entry->source)], look, transparent,
+                                       Platform.blendParameter);
+    if (texture == nullptr) return nullptr;
+    const bool fades = mode == BlendAlpha || mode == BlendInvertedAlpha;
+    SDL_SetTextureBlendMode(texture, look == PictureLook::Multiply ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(fades ? Platform.blendParameter : 255));
+    sourceRect = entry->rect;
+    return texture;
+}
+
+void DestroySourceTextures(PictureSource& source)
+{
+    for (auto& looks : source.textures)
+        for (SDL_Texture*& texture : looks) {
+            if (texture != nullptr) SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+}

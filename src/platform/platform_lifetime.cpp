@@ -1,0 +1,94 @@
+// Starting and stopping the platform layer, choosing the backend, and the
+// fatal start-up message.
+#include "platform/platform_state.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+PlatformRuntime Platform;
+
+namespace {
+
+// The headless backend must never touch a display or a sound card, whatever the
+// environment says: hints set with override priority win over the environment.
+void PreferHeadlessDrivers()
+{
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // Let Ctrl+C end a headless run at once instead of becoming a quit event
+    // that nobody reads.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+}
+
+bool StartLibraries(bool headless)
+{
+    // Headless draws through a software renderer onto a surface and needs no
+    // video subsystem at all; the window backend needs video and controllers.
+    const Uint32 systems = headless ? SDL_INIT_EVENTS
+                                    : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+    if (SDL_Init(systems) != 0) return false;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return TTF_Init() == 0;
+}
+
+void StopLibraries()
+{
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+} // namespace
+
+bool PlatformStart(const PlatformConfig& config)
+{
+    if (Platform.started) return true;
+    const bool headless = config.backend == PlatformBackend::Headless;
+    if (headless) PreferHeadlessDrivers();
+    if (!StartLibraries(headless)) {
+        std::fprintf(stderr, "Tessaroon: cannot start SDL: %s\n", SDL_GetError());
+        StopLibraries();
+        return false;
+    }
+    Platform = PlatformRuntime{};
+    Platform.config = config;
+    const bool screenReady = headless ? StartHeadlessScreen() : StartWindowScreen(config.windowTitle);
+    if (!screenReady) {
+        std::fprintf(stderr, "Tessaroon: cannot open the screen: %s\n", SDL_GetError());
+        ShutdownScreen();
+        StopLibraries();
+        return false;
+    }
+    Platform.started = true;
+    StartClock(config.backend, config.randomSeed);
+    StartInput();
+    StartAudio();
+    return true;
+}
+
+void PlatformShutdown()
+{
+    if (!Platform.started) return;
+    ShutdownAudio();
+    ShutdownText();
+    ShutdownPictures();
+    ShutdownImageData();
+    ShutdownInput();
+    ShutdownScreen();
+    StopLibraries();
+    Platform = PlatformRuntime{};
+}
+
+bool PlatformIsHeadless()
+{
+    return Platform.started && Platform.config.backend == PlatformBackend::Headless;
+}
+
+void ShowFatalMessage(const std::string& title, const std::string& text)
+{
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    if (Platform.started && Platform.window != nullptr)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), Platform.window);
+}

@@ -1,0 +1,82 @@
+// The platform layer's own global state and the helpers its files share.
+//
+// Only src/platform/*.cpp include this: it is where SDL types live. The game
+// sees nothing of it but platform.h.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// ---- The whole layer --------------------------------------------------------
+
+struct PlatformRuntime {
+    bool started = false;
+    PlatformConfig config;
+    // Window backend: the window, and the 640x480 target everything draws into.
+    SDL_Window* window = nullptr;
+    SDL_Texture* backBuffer = nullptr;
+    // A copy of the last presented frame, shown again whenever the window
+    // needs repainting (pause keeps the last frame up) and read for screenshots.
+    SDL_Texture* presentedTexture = nullptr;
+    // Headless backend: the software renderer draws straight into these.
+    SDL_Surface* screenSurface = nullptr;
+    SDL_Surface* presentedSurface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool windowClosed = false;
+    // Current blend mode and its parameter, as SetBlend was given them.
+    int blendMode = BlendNone;
+    int blendParameter = 0;
+};
+
+extern PlatformRuntime Platform;
+
+// ---- Per-file lifetimes, called by PlatformStart / PlatformShutdown ----------
+
+bool StartHeadlessScreen();
+bool StartWindowScreen(const std::string& title);
+void ShutdownScreen();
+void ShowPresentedAgain();
+void HandleWindowEvent(const SDL_Event& event);
+
+void StartClock(PlatformBackend backend, uint32_t seed);
+void AdvanceVirtualFrame();
+
+void StartInput();
+void ShutdownInput();
+void HandleInputEvent(const SDL_Event& event);
+
+void StartAudio();
+void ShutdownAudio();
+
+void ShutdownPictures();
+void ShutdownImageData();
+void ShutdownText();
+
+// ---- Shared helpers ---------------------------------------------------------
+
+// Reads a resource through resfile and decodes it with SDL_image into a
+// 32-bit ARGB surface. hasAlpha tells whether the file carried transparency of
+// its own (an alpha channel or a transparent palette entry). Null on failure.
+SDL_Surface* LoadArgbSurface(const std::string& path, bool& hasAlpha);
+
+// Applies the current blend mode to a texture about to be drawn whose colour
+// is fixed by a colour modulation (text glyphs): alpha, inverted colour or
+// multiplication. Returns the SDL blend mode to use.
+struct ModulatedBlend {
+    SDL_BlendMode mode;
+    uint8_t red, green, blue, alpha;
+};
+ModulatedBlend BlendForColour(unsigned colour);
+
+// Shift-JIS to UTF-8 for SDL_ttf, into a buffer the caller keeps so that steady
+// drawing does not allocate. Unconvertible bytes become '?'.
+void SjisToUtf8(const std::string& text, std::string& utf8);
+
+// The file of the default font: IPAGothic when installed, else any font that
+// covers Japanese, else whatever fontconfig offers. Empty when there is none.
+std::string FindDefaultFontFile();

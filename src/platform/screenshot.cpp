@@ -1,0 +1,52 @@
+// Reading back the screen as last presented: PNG screenshots, and single
+// pixels for tests.
+#include "platform/platform_state.h"
+
+#include <SDL_image.h>
+
+namespace {
+
+// A 24-bit copy of the presented frame (screenshots carry no alpha). The
+// caller frees it. Null before start or when the renderer cannot read back.
+SDL_Surface* CopyPresentedScreen()
+{
+    if (!Platform.started) return nullptr;
+    if (Platform.window == nullptr)
+        return SDL_ConvertSurfaceFormat(Platform.presentedSurface, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_Surface* copy =
+        SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 24, SDL_PIXELFORMAT_RGB24);
+    if (copy == nullptr) return nullptr;
+    SDL_SetRenderTarget(Platform.renderer, Platform.presentedTexture);
+    const int read = SDL_RenderReadPixels(Platform.renderer, nullptr, SDL_PIXELFORMAT_RGB24,
+                                          copy->pixels, copy->pitch);
+    SDL_SetRenderTarget(Platform.renderer, Platform.backBuffer);
+    if (read == 0) return copy;
+    SDL_FreeSurface(copy);
+    return nullptr;
+}
+
+} // namespace
+
+bool SavePresentedScreen(const std::string& pngPath)
+{
+    SDL_Surface* copy = CopyPresentedScreen();
+    if (copy == nullptr) return false;
+    const bool saved = IMG_SavePNG(copy, pngPath.c_str()) == 0;
+    SDL_FreeSurface(copy);
+    return saved;
+}
+
+bool PresentedPixel(int x, int y, int& red, int& green, int& blue)
+{
+    red = green = blue = 0;
+    if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return false;
+    SDL_Surface* copy = CopyPresentedScreen();
+    if (copy == nullptr) return false;
+    const auto* row = static_cast<const uint8_t*>(copy->pixels) + y * copy->pitch;
+    // RGB24 keeps its bytes in red, green, blue order whatever the machine.
+    red = row[x * 3];
+    green = row[x * 3 + 1];
+    blue = row[x * 3 + 2];
+    SDL_FreeSurface(copy);
+    return true;
+}

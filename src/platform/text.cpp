@@ -1,0 +1,150 @@
+// The default font: its size, drawing strings with a one-pixel edge, and
+// measuring them. Rendered strings are kept in a small cache, so the same text
+// drawn every frame costs two texture copies' worth of work and no allocation.
+#include "platform/platform_state.h"
+
+#include <SDL_ttf.h>
+
+#include <array>
+
+namespace {
+
+constexpr int DefaultFontSize = 16;
+
+// One rendered string: white glyphs, tinted at drawing time for the edge and
+// the body, so the colours are not part of the key.
+struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int size = 0;
+    std::string text;
+    int width = 0;
+    int height = 0;
+    uint64_t lastUse = 0;
+};
+
+struct TextState {
+    int size = DefaultFontSize;
+    bool fontSearched = false;
+    std::string fontFile;
+    std::vector<std::pair<int, TTF_Font*>> fonts;   // per size; null when it failed to open
+    std::array<CachedText, 64> cache;
+    uint64_t useCounter = 0;
+    std::string utf8;   // conversion buffer kept between calls
+};
+
+TextState Text;
+
+constexpr int EdgeOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+TTF_Font* CurrentFont()
+{
+    for (const auto& [size, font] : Text.fonts)
+        if (size == Text.size) return font;
+    if (!Text.fontSearched) {
+        Text.fontFile = FindDefaultFontFile();
+        Text.fontSearched = true;
+    }
+    TTF_Font* font = Text.fontFile.empty() ? nullptr : TTF_OpenFont(Text.fontFile.c_str(), Text.size);
+    Text.fonts.emplace_back(Text.size, font);
+    return font;
+}
+
+CachedText* FindCached(const std::string& text)
+{
+    for (CachedText& entry : Text.cache)
+        if (entry.texture != nullptr && entry.size == Text.size && entry.text == text) return &entry;
+    return nullptr;
+}
+
+CachedText& LeastRecentlyUsed()
+{
+    CachedText* oldest = &Text.cache[0];
+    for (CachedText& entry : Text.cache) {
+        if (entry.texture == nullptr) return entry;
+        if (entry.lastUse < oldest->lastUse) oldest = &entry;
+    }
+    return *oldest;
+}
+
+CachedText* RenderText(const std::string& text)
+{
+    TTF_Font* font = CurrentFont();
+    if (font == nullptr) return nullptr;
+    SjisToUtf8(text, Text.utf8);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, Text.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (glyphs == nullptr) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(Platform.renderer, glyphs);
+    const int width = glyphs->w;
+    const int height = glyphs->h;
+    SDL_FreeSurface(glyphs);
+    if (texture == nullptr) return nullptr;
+    CachedText& entry = LeastRecentlyUsed();
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    entry = CachedText{texture, Text.size, text, width, height, 0};
+    return &entry;
+}
+
+// Text has no transparent parts to turn white, so multiplying would darken its
+// whole box; it is drawn plainly in that mode.
+ModulatedBlend TextBlend(unsigned colour)
+{
+    const int mode = Platform.blendMode;
+    if (mode == BlendMultiply) Platform.blendMode = BlendNone;
+    const ModulatedBlend blend = BlendForColour(colour);
+    Platform.blendMode = mode;
+    return blend;
+}
+
+void DrawTinted(const CachedText& entry, int x, int y, unsigned colour)
+{
+    const ModulatedBlend blend = TextBlend(colour);
+    SDL_SetTextureBlendMode(entry.texture, blend.mode);
+    SDL_SetTextureColorMod(entry.texture, blend.red, blend.green, blend.blue);
+    SDL_SetTextureAlphaMod(entry.texture, blend.alpha);
+    const SDL_Rect destination{x, y, entry.width, entry.height};
+    SDL_RenderCopy(Platform.renderer, entry.texture, nullptr, &destination);
+}
+
+} // namespace
+
+void SetFontSize(int size)
+{
+    if (size > 0) Text.size = size;
+}
+
+int FontSize()
+{
+    return Text.size;
+}
+
+void DrawText(int x, int y, const std::string& text, unsigned colour, unsigned edgeColour)
+{
+    if (!Platform.started || text.empty()) return;
+    CachedText* entry = FindCached(text);
+    if (entry == nullptr) entry = RenderText(text);
+    if (entry == nullptr) return;
+    entry->lastUse = ++Text.useCounter;
+    for (const auto& offset : EdgeOffsets) DrawTinted(*entry, x + offset[0], y + offset[1], edgeColour);
+    DrawTinted(*entry, x, y, colour);
+}
+
+int TextWidth(const std::string& text)
+{
+    if (!Platform.started || text.empty()) return 0;
+    TTF_Font* font = CurrentFont();
+    if (font == nullptr) return 0;
+    SjisToUtf8(text, Text.utf8);
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(font, Text.utf8.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+void ShutdownText()
+{
+    for (CachedText& entry : Text.cache)
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    for (const auto& [size, font] : Text.fonts)
+        if (font != nullptr) TTF_CloseFont(font);
+    Text = TextState{};
+}

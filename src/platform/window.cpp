@@ -1,0 +1,53 @@
+// Window messages: closing, repainting, the fullscreen toggle (F11 or
+// Alt+Enter) and controllers plugged in or out.
+#include "platform/platform_state.h"
+
+namespace {
+
+void ToggleFullscreen()
+{
+    const bool fullscreen = (SDL_GetWindowFlags(Platform.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(Platform.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    ShowPresentedAgain();
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key)
+{
+    if (key.repeat != 0) return false;
+    if (key.keysym.scancode == SDL_SCANCODE_F11) return true;
+    const bool enter = key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                       key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+    return enter && (key.keysym.mod & KMOD_ALT) != 0;
+}
+
+} // namespace
+
+void HandleWindowEvent(const SDL_Event& event)
+{
+    if (event.type == SDL_QUIT) {
+        Platform.windowClosed = true;
+    } else if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) {
+        ToggleFullscreen();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        const Uint8 what = event.window.event;
+        if (what == SDL_WINDOWEVENT_CLOSE) Platform.windowClosed = true;
+        // While the game is paused it presents nothing, so the window is
+        // repainted from the last presented frame here.
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) ShowPresentedAgain();
+    }
+}
+
+bool PumpMessages()
+{
+    if (!Platform.started) return false;
+    if (Platform.window == nullptr) {
+        AdvanceVirtualFrame();
+        return true;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleWindowEvent(event);
+        HandleInputEvent(event);
+    }
+    return !Platform.windowClosed;
+}
