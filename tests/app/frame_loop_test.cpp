@@ -44,7 +44,7 @@ TEST_F(FrameLoop, FramesArePacedTo16Ms)
 
 TEST_F(FrameLoop, EscapeEndsTheLoopInEveryScene)
 {
-    for (int scene : {SceneTitle, SceneAction, SceneAdventure, SceneEnding, 2}) {
+    for (int scene : {0, 1, 3, 4, 2}) {
         Scene = scene;
         EXPECT_TRUE(RunFrameWith(0)) << "scene " << scene;
         Scene = scene;

@@ -3,6 +3,8 @@
 # and an Escape key event from X ends the game with exit code 0.
 # Usage: window_escape.sh MAKE_FIXTURE_GAME TESSAROON
 set -euo pipefail
+make_fixture="$(realpath "$1")"
+program="$(realpath "$2")"
 work="$(mktemp -d)"
 display=":$((90 + RANDOM % 400))"
 cleanup() {
@@ -11,7 +13,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-"$1" "$work/game"
+"$make_fixture" "$work/game"
 
 Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -19,7 +21,7 @@ export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$work/game"
-SDL_AUDIODRIVER=dummy "$2" &
+SDL_AUDIODRIVER=dummy "$program" &
 game_pid=$!
 
 window=""
@@ -33,8 +35,12 @@ title="$(xdotool getwindowname "$window")"
 [ "$title" = "Tessaroon ver1.02" ] || { echo "window title is \"$title\""; exit 1; }
 
 sleep 0.5
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" || true
-xdotool key --window "$window" Escape
+# No window manager runs under Xvfb: give the window the focus ourselves, then
+# press Escape through XTEST, as a real keyboard would.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" || true
+xdotool keydown Escape
+sleep 0.2
+xdotool keyup Escape
 for _ in $(seq 100); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
