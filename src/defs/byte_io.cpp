@@ -114,9 +114,9 @@ void ByteReader::Count(int32_t& count, int64_t elementBytes) {
   if (!ok() || !CheckCount(count, elementBytes, at, claimed_)) count = 0;
 }
 
-void ByteReader::HeaderCount(int32_t& count, int64_t elementBytes) {
-  Count(count, elementBytes);
-  claimed_ += static_cast<int64_t>(count) * elementBytes;
+void ByteReader::HeaderCount(int32_t& count, int64_t contentBytes, int64_t headerBytes) {
+  Count(count, contentBytes + headerBytes);
+  claimed_ += static_cast<int64_t>(count) * contentBytes;
 }
 
 void ByteReader::LenientCount(int32_t& count, int64_t elementBytes) {

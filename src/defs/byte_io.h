@@ -43,8 +43,11 @@ public:
   // error and reads as 0.
   void Count(int32_t& count, int64_t elementBytes);
   // Like Count, for the header sections that give all counts before the
-  // contents: what the count needs stays claimed until EndHeader.
-  void HeaderCount(int32_t& count, int64_t elementBytes);
+  // contents. Each element takes `headerBytes` more of the header itself (the
+  // nested counts still to come) and `contentBytes` of the contents after the
+  // header; the content bytes stay claimed until EndHeader, so later counts of
+  // the same header must fit in what is left over.
+  void HeaderCount(int32_t& count, int64_t contentBytes, int64_t headerBytes = 0);
   void EndHeader() { claimed_ = 0; }
   // A count where "0 or less" simply means an empty list (scenario files).
   void LenientCount(int32_t& count, int64_t elementBytes);
@@ -87,7 +90,9 @@ public:
   // Fails on a text holding a NUL (it would end the text early on reading).
   void Text(std::string& text);
   void Count(int32_t& count, int64_t elementBytes);
-  void HeaderCount(int32_t& count, int64_t elementBytes) { Count(count, elementBytes); }
+  void HeaderCount(int32_t& count, int64_t contentBytes, int64_t /*headerBytes*/ = 0) {
+    Count(count, contentBytes);
+  }
   void EndHeader() {}
   void LenientCount(int32_t& count, int64_t elementBytes) { Count(count, elementBytes); }
 

@@ -2,7 +2,7 @@
 // and that many counted strings.
 #include "defs/common_file_table.h"
 
-#include "defs/definition_file.h"
+#include "defs/definition_file_impl.h"
 
 namespace {
 
@@ -10,8 +10,10 @@ namespace {
 constexpr int64_t MinListBytes = 4;
 constexpr int64_t MinPathBytes = 4;
 
+}  // namespace
+
 template <class Io>
-void VisitCommonFileTable(Io& io, CommonFileTable& table) {
+void VisitDefinition(Io& io, CommonFileTable& table) {
   int32_t listCount = CountOf(table.lists);
   io.Count(listCount, MinListBytes);
   io.Size(table.lists, listCount, "lists");
@@ -24,24 +26,12 @@ void VisitCommonFileTable(Io& io, CommonFileTable& table) {
   }
 }
 
-auto Visit = [](auto& io, CommonFileTable& table) { VisitCommonFileTable(io, table); };
-
-}  // namespace
+DEFINE_DEFINITION_FILE(CommonFileTable);
 
 bool ReadCommonFileTable(const std::string& path, CommonFileTable& table, std::string& error) {
-  return ReadDefinitionPath(path, table, error, Visit);
+  return ReadDefinitionFile(path, table, error);
 }
 
 bool WriteCommonFileTable(const std::string& path, const CommonFileTable& table, std::string& error) {
-  return WriteDefinitionPath(path, table, error, Visit);
-}
-
-bool ReadCommonFileTableBytes(std::span<const uint8_t> bytes, const std::string& fileName,
-                              CommonFileTable& table, std::string& error) {
-  return ReadDefinitionBytes(bytes, fileName, table, error, Visit);
-}
-
-bool WriteCommonFileTableBytes(const CommonFileTable& table, std::vector<uint8_t>& bytes,
-                               std::string& error) {
-  return WriteDefinitionBytes(table, "CmnFileDat.dat", bytes, error, Visit);
+  return WriteDefinitionFile(path, table, error);
 }

@@ -10,6 +10,7 @@
 struct CommonFileTable {
   // lists[n] holds the relative paths (with extension) of resource kind n.
   std::vector<std::vector<std::string>> lists;
+  bool operator==(const CommonFileTable&) const = default;
 };
 
 // Reads the common file table. False on a missing, truncated or corrupt file, with `error`
@@ -17,8 +18,4 @@ struct CommonFileTable {
 bool ReadCommonFileTable(const std::string& path, CommonFileTable& table, std::string& error);
 bool WriteCommonFileTable(const std::string& path, const CommonFileTable& table, std::string& error);
 
-// The same from and to bytes in memory; `fileName` names the bytes in errors.
-bool ReadCommonFileTableBytes(std::span<const uint8_t> bytes, const std::string& fileName,
-                              CommonFileTable& table, std::string& error);
-bool WriteCommonFileTableBytes(const CommonFileTable& table, std::vector<uint8_t>& bytes,
-                               std::string& error);
+// From and to bytes in memory: definition_file.h (CommonFileTable).

@@ -1,4 +1,5 @@
 #include "defs/common_file_table.h"
+#include "defs/definition_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(CommonFileTable, ReadsListsOfCountedStringsInOrder) {
       .Int(1).Text("sound/bell.mp3");
   CommonFileTable table;
   std::string error;
-  ASSERT_TRUE(ReadCommonFileTableBytes(raw.bytes, "CmnFileDat.dat", table, error)) << error;
+  ASSERT_TRUE(ReadDefinitionBytes(raw.bytes, "CmnFileDat.dat", table, error)) << error;
   ASSERT_EQ(table.lists.size(), 3u);
   EXPECT_TRUE(table.lists[0].empty());
   EXPECT_EQ(table.lists[1], (std::vector<std::string>{"graphic/Adventure/bg/town.png",
@@ -27,7 +28,7 @@ TEST(CommonFileTable, CountedStringStopsAtInnerNulAndSkipsTheRest) {
   raw.Int(1).Int(2).Int(8).Raw(std::string("abc\0junk", 8)).Int(1).Raw(std::string(1, '\0'));
   CommonFileTable table;
   std::string error;
-  ASSERT_TRUE(ReadCommonFileTableBytes(raw.bytes, "t", table, error)) << error;
+  ASSERT_TRUE(ReadDefinitionBytes(raw.bytes, "t", table, error)) << error;
   EXPECT_EQ(table.lists[0], (std::vector<std::string>{"abc", ""}));
 }
 
@@ -35,12 +36,12 @@ TEST(CommonFileTable, WriteThenReadGivesTheSameTable) {
   CommonFileTable table{{{"a/b.png"}, {}, {"sound/x.mp3", "sound/y.mp3"}}};
   std::vector<uint8_t> bytes;
   std::string error;
-  ASSERT_TRUE(WriteCommonFileTableBytes(table, bytes, error)) << error;
+  ASSERT_TRUE(WriteDefinitionBytes(table, bytes, error)) << error;
   RawBytes expected;
   expected.Int(3).Int(1).Text("a/b.png").Int(0).Int(2).Text("sound/x.mp3").Text("sound/y.mp3");
   EXPECT_EQ(bytes, expected.bytes);
   CommonFileTable back;
-  ASSERT_TRUE(ReadCommonFileTableBytes(bytes, "t", back, error)) << error;
+  ASSERT_TRUE(ReadDefinitionBytes(bytes, "t", back, error)) << error;
   EXPECT_EQ(back.lists, table.lists);
 }
 
@@ -84,7 +85,7 @@ TEST(CommonFileTable, CorruptFilesAreErrorsWithOffset) {
   for (const auto& c : cases) {
     CommonFileTable table;
     std::string error;
-    EXPECT_FALSE(ReadCommonFileTableBytes(c.bytes, "data/CmnFileDat.dat", table, error)) << c.label;
+    EXPECT_FALSE(ReadDefinitionBytes(c.bytes, "data/CmnFileDat.dat", table, error)) << c.label;
     EXPECT_NE(error.find("data/CmnFileDat.dat"), std::string::npos) << c.label << ": " << error;
     EXPECT_NE(error.find(c.expectedWords), std::string::npos) << c.label << ": " << error;
     EXPECT_NE(error.find(c.expectedOffset), std::string::npos) << c.label << ": " << error;
