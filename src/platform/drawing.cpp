@@ -22,6 +22,15 @@ void CopyPicture(int handle, bool transparent, const SDL_Rect& destination, doub
         SDL_RenderCopyEx(Platform.renderer, texture, &source, &destination, degrees, nullptr, flip);
 }
 
+// Quarter turns given in radians come out a hair off 90 degrees; SDL only
+// moves pixels exactly when the angle is an exact multiple of 90.
+double SnappedDegrees(double radians)
+{
+    const double degrees = radians * DegreesPerRadian;
+    const double quarter = std::round(degrees / 90.0) * 90.0;
+    return std::fabs(degrees - quarter) < 1e-6 ? quarter : degrees;
+}
+
 int PictureWidth(int handle)
 {
     const PictureEntry* entry = FindPicture(handle);
@@ -91,7 +100,7 @@ void DrawPictureTurned(int centreX, int centreY, double scale, double angle, int
     // SDL mirrors the picture first and then turns it clockwise about the
     // middle of the destination rectangle.
     const SDL_Rect destination{centreX - width / 2, centreY - height / 2, width, height};
-    CopyPicture(handle, transparent, destination, angle * DegreesPerRadian,
+    CopyPicture(handle, transparent, destination, SnappedDegrees(angle),
                 mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

@@ -39,10 +39,20 @@ bool SavePresentedScreen(const std::string& pngPath)
 bool PresentedPixel(int x, int y, int& red, int& green, int& blue)
 {
     red = green = blue = 0;
-    if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return false;
+    if (!Platform.started || x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return false;
+    if (Platform.window == nullptr) {
+        // Headless keeps the presented frame in memory: read it in place.
+        const SDL_Surface* screen = Platform.presentedSurface;
+        const auto* row = static_cast<const uint8_t*>(screen->pixels) + static_cast<size_t>(y) * screen->pitch;
+        const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+        red = static_cast<int>(pixel >> 16 & 0xFFu);
+        green = static_cast<int>(pixel >> 8 & 0xFFu);
+        blue = static_cast<int>(pixel & 0xFFu);
+        return true;
+    }
     SDL_Surface* copy = CopyPresentedScreen();
     if (copy == nullptr) return false;
-    const auto* row = static_cast<const uint8_t*>(copy->pixels) + y * copy->pitch;
+    const auto* row = static_cast<const uint8_t*>(copy->pixels) + static_cast<size_t>(y) * copy->pitch;
     // RGB24 keeps its bytes in red, green, blue order whatever the machine.
     red = row[x * 3];
     green = row[x * 3 + 1];

@@ -1,0 +1,88 @@
+// Sounds with several buffers, and streamed music, on the dummy audio driver.
+#include "platform/platform_fixture.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using AudioTest = HeadlessPlatform;
+
+bool WaitUntil(bool (*condition)(int), int handle, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition(handle)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition(handle);
+}
+
+bool NotPlaying(int handle)
+{
+    return !SoundPlaying(handle);
+}
+
+TEST_F(AudioTest, SoundPlaysStopsAndEnds)
+{
+    WriteWav("beep.wav", 100);
+    const int beep = LoadSound("beep.wav", 2);
+    ASSERT_NE(beep, -1);
+    EXPECT_FALSE(SoundPlaying(beep));
+    EXPECT_EQ(PlaySound(beep, false), 0);
+    EXPECT_TRUE(SoundPlaying(beep));
+    StopSound(beep);
+    EXPECT_FALSE(SoundPlaying(beep));
+    EXPECT_EQ(PlaySound(beep, false), 0);
+    EXPECT_TRUE(WaitUntil(NotPlaying, beep, 3000)) << "a 100 ms sound should end on its own";
+}
+
+TEST_F(AudioTest, LoopingSoundKeepsPlayingUntilStopped)
+{
+    WriteWav("beep.wav", 30);
+    const int beep = LoadSound("beep.wav", 1);
+    ASSERT_EQ(PlaySound(beep, true), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(SoundPlaying(beep));
+    StopSound(beep);
+    EXPECT_FALSE(SoundPlaying(beep));
+}
+
+TEST_F(AudioTest, ManyPlaysOfManySoundsNeverRunOutOfChannels)
+{
+    WriteWav("long.wav", 2000);
+    std::vector<int> sounds;
+    for (int i = 0; i < 12; ++i) sounds.push_back(LoadSound("long.wav", 3));
+    // 36 plays at once: more than the mixer's first channels.
+    for (int round = 0; round < 5; ++round)
+        for (int sound : sounds) EXPECT_EQ(PlaySound(sound, false), 0);
+    for (int sound : sounds) EXPECT_TRUE(SoundPlaying(sound));
+    StopSound(sounds[0]);
+    EXPECT_FALSE(SoundPlaying(sounds[0]));
+    EXPECT_TRUE(SoundPlaying(sounds[1]));
+}
+
+TEST_F(AudioTest, MusicStreamsLoopsAndStops)
+{
+    WriteWav("tune.wav", 50);
+    EXPECT_FALSE(MusicPlaying());
+    ASSERT_EQ(PlayMusic("tune.wav"), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(MusicPlaying()) << "music loops past its end";
+    EXPECT_EQ(PlayMusic("absent.mp3"), -1);
+    EXPECT_TRUE(MusicPlaying()) << "a music file that fails to load leaves the current one playing";
+    StopMusic();
+    EXPECT_FALSE(MusicPlaying());
+}
+
+TEST_F(AudioTest, MissingOrUndecodableSoundIsMinusOne)
+{
+    std::FILE* junk = std::fopen("junk.mp3", "wb");
+    std::fputs("no sound here", junk);
+    std::fclose(junk);
+    EXPECT_EQ(LoadSound("absent.mp3", 1), -1);
+    EXPECT_EQ(LoadSound("junk.mp3", 1), -1);
+    EXPECT_EQ(PlayMusic("junk.mp3"), -1);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// Start and shutdown, invalid handles, screenshots, reproducibility and the
+// window backend.
+#include "platform/platform_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+// Every operation that takes a handle, called with `handle`.
+void CallEverythingWith(int handle)
+{
+    int a = 7, b = 7, c = 7, d = 7;
+    EXPECT_FALSE(PictureSize(handle, a, b));
+    EXPECT_EQ(a + b, 0);
+    EXPECT_EQ(DerivePicture(0, 0, 1, 1, handle), -1);
+    DrawPicture(0, 0, handle, true);
+    DrawPictureMirrored(0, 0, handle, true);
+    DrawPictureStretched(0, 0, 10, 10, handle, true);
+    DrawPictureRegion(0, 0, 0, 0, 5, 5, handle, true);
+    DrawPictureTurned(5, 5, 1.0, 1.0, handle, true, true);
+    ReleasePicture(handle);
+    ReleasePicture(handle);
+    EXPECT_EQ(PlaySound(handle, false), -1);
+    StopSound(handle);
+    EXPECT_FALSE(SoundPlaying(handle));
+    EXPECT_FALSE(ImageSize(handle, a, b));
+    EXPECT_FALSE(ImagePixel(handle, 0, 0, a, b, c, d));
+    EXPECT_EQ(a + b + c + d, 0);
+    ReleaseImageData(handle);
+}
+
+using LifetimeTest = HeadlessPlatform;
+
+TEST_F(LifetimeTest, InvalidHandlesDoNothing)
+{
+    for (int handle : {-1, 0, 5, 1000000, -7}) {
+        SCOPED_TRACE(handle);
+        CallEverythingWith(handle);
+    }
+    PresentScreen();
+    int r = 1, g = 1, b = 1;
+    EXPECT_TRUE(PresentedPixel(0, 0, r, g, b));
+    EXPECT_EQ(r + g + b, 0);
+    EXPECT_FALSE(PresentedPixel(640, 0, r, g, b));
+}
+
+TEST(PlatformLifetime, EverythingIsHarmlessBeforeStartAndAfterShutdown)
+{
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(PlatformIsHeadless());
+        EXPECT_EQ(LoadPicture("a.bmp"), -1);
+        EXPECT_EQ(LoadPictureCells("a.bmp", 2, 2, 1, 1, 1), (std::vector<int>{-1, -1}));
+        EXPECT_EQ(LoadSound("a.wav", 1), -1);
+        EXPECT_EQ(PlayMusic("a.mp3"), -1);
+        EXPECT_EQ(LoadImageData("a.bmp"), -1);
+        EXPECT_FALSE(MusicPlaying());
+        EXPECT_EQ(MillisecondTick(), 0);
+        EXPECT_EQ(ReadButtonMask(), 0);
+        EXPECT_FALSE(EscapeDown());
+        EXPECT_FALSE(PumpMessages());
+        EXPECT_FALSE(SavePresentedScreen("never.png"));
+        EXPECT_EQ(TextWidth("abc"), 0);
+        int r = 0, g = 0, b = 0;
+        EXPECT_FALSE(PresentedPixel(0, 0, r, g, b));
+        ClearScreen();
+        PresentScreen();
+        DrawText(0, 0, "abc", 0xFFFFFF, 0);
+        DrawFilledTriangle(0, 0, 5, 0, 0, 5, 0xFFFFFF);
+        StopMusic();
+        SleepMs(10);
+        CallEverythingWith(-1);
+        CallEverythingWith(0);
+        PlatformShutdown();   // harmless when not started, and twice
+    }
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A few frames of everything the game draws, with random fragments.
+void DrawScene(int picture)
+{
+    for (int frame = 0; frame < 3; ++frame) {
+        ClearScreen();
+        DrawPictureTurned(100, 100, 1.5, 0.3 * frame, picture, true, frame == 1);
+        for (int i = 0; i < 20; ++i)
+            DrawFilledTriangle(RandomUpTo(639), RandomUpTo(479), RandomUpTo(639), RandomUpTo(479), RandomUpTo(639),
+                               RandomUpTo(479), MakeColour(RandomUpTo(255), RandomUpTo(255), RandomUpTo(255)));
+        DrawText(10, 400, "\x93\xfa\x96\x7b\x8c\xea", 0xFFFFFF, 0x323232);
+        PresentScreen();
+        PumpMessages();
+    }
+}
+
+TEST_F(LifetimeTest, ScreenshotsAreRealPngsAndRunsRepeatBitForBit)
+{
+    WriteBmp24("pic.bmp", 3, 2, {{9, 9, 9}, {200, 0, 0}, {0, 0, 0}, {0, 90, 0}, {0, 0, 90}, {50, 50, 50}});
+    DrawScene(LoadPicture("pic.bmp"));
+    ASSERT_TRUE(SavePresentedScreen("first.png"));
+    const int tick = MillisecondTick();
+    PlatformShutdown();
+    ASSERT_TRUE(PlatformStart(config));
+    DrawScene(LoadPicture("pic.bmp"));
+    ASSERT_TRUE(SavePresentedScreen("second.png"));
+    EXPECT_EQ(MillisecondTick(), tick);
+    const std::string first = FileBytes("first.png");
+    ASSERT_GT(first.size(), 8u);
+    EXPECT_EQ(first.substr(1, 3), "PNG");
+    EXPECT_EQ(first, FileBytes("second.png"));
+    EXPECT_FALSE(SavePresentedScreen("no/such/folder/shot.png"));
+}
+
+TEST_F(LifetimeTest, ClearScreenBlanksTheBackBufferOnly)
+{
+    DrawFilledTriangle(0, 0, 50, 0, 0, 50, 0xFFFFFF);
+    PresentScreen();
+    ClearScreen();
+    int r = 0, g = 0, b = 0;
+    EXPECT_TRUE(PresentedPixel(2, 2, r, g, b));
+    EXPECT_EQ(r, 255) << "the presented frame stays until the next present";
+    PresentScreen();
+    EXPECT_TRUE(PresentedPixel(2, 2, r, g, b));
+    EXPECT_EQ(r, 0);
+}
+
+// The window backend needs a display; the suite runs it under Xvfb when one is there.
+TEST(WindowBackend, OpensDrawsPresentsAndReadsBack)
+{
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    PlatformConfig config;
+    config.backend = PlatformBackend::Window;
+    ASSERT_TRUE(PlatformStart(config));
+    EXPECT_FALSE(PlatformIsHeadless());
+    EXPECT_TRUE(PumpMessages());
+    ClearScreen();
+    DrawFilledTriangle(0, 0, 100, 0, 0, 100, MakeColour(0, 255, 0));
+    PresentScreen();
+    int r = 0, g = 0, b = 0;
+    EXPECT_TRUE(PresentedPixel(5, 5, r, g, b));
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{0, 255, 0}));
+    EXPECT_TRUE(PresentedPixel(90, 90, r, g, b));
+    EXPECT_EQ(g, 0);
+    const int before = MillisecondTick();
+    SleepMs(20);
+    EXPECT_GE(MillisecondTick() - before, 19);
+    EXPECT_TRUE(PumpMessages());
+    PlatformShutdown();
+}
+
+} // namespace
