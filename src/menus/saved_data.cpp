@@ -1,10 +1,148 @@
 #include "menus/saved_data.h"
 
+#include "app/game_state.h"
 #include "app/input.h"
+#include "menus/rank_table.h"
+#include "menus/saved_file.h"
 
-// Until the saved data lands the game runs on its defaults: the identity button
-// mapping and normal difficulty, and nothing is written.
-void LoadSavedData() { ResetButtonMapping(); }
-bool WriteConfigData() { return false; }
-bool WriteSaveData() { return false; }
-bool WriteRankData() { return false; }
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int NormalDifficulty = 2;
+
+// Reads little-endian fields in order. A field the bytes do not cover in full
+// keeps its value: a short file leaves the rest of the record as it was.
+struct FieldReader {
+    const std::vector<uint8_t>& bytes;
+    size_t at = 0;
+
+    template <class T>
+    void Field(T& value)
+    {
+        if (at + sizeof(T) <= bytes.size()) {
+            uint64_t raw = 0;
+            for (size_t i = 0; i < sizeof(T); ++i) raw |= static_cast<uint64_t>(bytes[at + i]) << (8 * i);
+            value = static_cast<T>(raw);
+        }
+        at += sizeof(T);
+    }
+};
+
+struct FieldWriter {
+    std::vector<uint8_t> bytes;
+
+    template <class T>
+    void Field(T& value)
+    {
+        const auto raw = static_cast<uint64_t>(value);
+        for (size_t i = 0; i < sizeof(T); ++i) bytes.push_back(static_cast<uint8_t>(raw >> (8 * i)));
+    }
+};
+
+// Each record is walked once, by the reader and the writer alike, so the two
+// layouts cannot drift apart.
+template <class Io>
+void VisitConfig(Io& io)
+{
+    for (int& mask : ButtonMapping) io.Field(mask);
+    io.Field(DifficultyDivisor);
+}
+
+template <class Io>
+void VisitProgress(Io& io)
+{
+    io.Field(StoryProgress);
+}
+
+template <class Io>
+void VisitRanks(Io& io)
+{
+    for (RankEntry& row : RankTable) {
+        io.Field(row.score);
+        io.Field(row.date.year);
+        io.Field(row.date.month);
+        io.Field(row.date.dayOfWeek);
+        io.Field(row.date.day);
+        io.Field(row.date.hour);
+        io.Field(row.date.minute);
+        io.Field(row.date.second);
+        io.Field(row.date.millisecond);
+    }
+}
+
+struct SavedRecord {
+    const char* name;
+    size_t size;
+    void (*read)(FieldReader&);
+    void (*write)(FieldWriter&);
+};
+
+void CheckDifficulty()
+{
+    // Anything else would divide the player's damage and the points by nonsense, or by zero.
+    if (!IsKnownDifficulty(DifficultyDivisor)) DifficultyDivisor = NormalDifficulty;
+}
+
+const SavedRecord ConfigRecord{ConfigFileName, 44, VisitConfig<FieldReader>, VisitConfig<FieldWriter>};
+const SavedRecord ProgressRecord{SaveFileName, 4, VisitProgress<FieldReader>, VisitProgress<FieldWriter>};
+const SavedRecord RankRecord{RankFileName, 160, VisitRanks<FieldReader>, VisitRanks<FieldWriter>};
+
+bool WriteRecord(const SavedRecord& record)
+{
+    FieldWriter writer;
+    record.write(writer);
+    if (!ReplaceSavedFile(record.name, writer.bytes)) {
+        NoteSavedDataFailure(record.name, "write");
+        return false;
+    }
+    NoteSavedDataSuccess();
+    return true;
+}
+
+// A missing file is created from memory, which then already holds what the
+// file holds; a file that is there but cannot be read is left alone.
+void LoadRecord(const SavedRecord& record)
+{
+    std::vector<uint8_t> bytes;
+    switch (ReadSavedFile(record.name, record.size, bytes)) {
+    case SavedFileRead::Missing:
+        WriteRecord(record);
+        return;
+    case SavedFileRead::Unreadable:
+        NoteSavedDataFailure(record.name, "read");
+        return;
+    case SavedFileRead::Read:
+        break;
+    }
+    FieldReader reader{bytes};
+    record.read(reader);
+}
+
+} // namespace
+
+bool IsKnownDifficulty(int divisor) { return divisor == 4 || divisor == 2 || divisor == 1; }
+
+void LoadSavedData()
+{
+    // The records start from their defaults; the files then say what differs.
+    ResetButtonMapping();
+    DifficultyDivisor = NormalDifficulty;
+    StoryProgress = 0;
+    RankTable = {};
+    LoadRecord(RankRecord);
+    LoadRecord(ConfigRecord);
+    CheckDifficulty();
+    LoadRecord(ProgressRecord);
+}
+
+void ReloadConfigData()
+{
+    LoadRecord(ConfigRecord);
+    CheckDifficulty();
+}
+
+bool WriteConfigData() { return WriteRecord(ConfigRecord); }
+bool WriteSaveData() { return WriteRecord(ProgressRecord); }
+bool WriteRankData() { return WriteRecord(RankRecord); }

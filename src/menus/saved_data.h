@@ -1,11 +1,31 @@
-// The three saved-data files: Config.dat, SaveData.dat, RankData.dat.
+// The three saved-data files in the working directory: "Config.dat" (button
+// mapping and difficulty, 44 bytes), "SaveData.dat" (story progress, 4 bytes)
+// and "RankData.dat" (the high-score table, 160 bytes). Each is the raw
+// little-endian image of its record, no header.
+//
+// Memory is what counts once the game runs: a file that is missing is created
+// from memory, a short file leaves what it lacks as it was in memory, and a
+// file that cannot be written leaves the game running on memory (with one
+// warning on stderr).
 #pragma once
 
-// Loads the files at start-up, creating those that are missing.
+inline constexpr const char* ConfigFileName = "Config.dat";
+inline constexpr const char* SaveFileName = "SaveData.dat";
+inline constexpr const char* RankFileName = "RankData.dat";
+
+// Start-up: reads RankData.dat, Config.dat and SaveData.dat in that order,
+// creating each that is missing from the values in memory.
 void LoadSavedData();
+
+// The configuration screen's cancel: Config.dat read again over the mapping and
+// difficulty in memory (and recreated from memory when it has gone).
+void ReloadConfigData();
 
 // Each writes its file from the values in memory. False when it could not be
 // written (the game goes on with the values in memory).
 bool WriteConfigData();
 bool WriteSaveData();
 bool WriteRankData();
+
+// True for the three difficulty divisors the game knows: 4 easy, 2 normal, 1 hard.
+bool IsKnownDifficulty(int divisor);
