@@ -1,4 +1,5 @@
-// The action stage's per-frame update and its state machine.
+// The action stage's per-frame update, its state machine and the stage-wide
+// values the sequences share with the rest of the stage.
 #pragma once
 
 enum ActionStateId : int {
@@ -15,6 +16,17 @@ enum ActionStateId : int {
 constexpr int ActionLoadStage = StageStart;
 
 extern int ActionState;
+
+// Bit set: ControlLockButtons = the player's buttons are ignored,
+// ControlLockEnemies = enemies neither decide nor hurt by touch.
+constexpr int ControlLockButtons = 1;
+constexpr int ControlLockEnemies = 2;
+extern int ControlLock;
+
+// The stage being played (StageIndex as it was when the stage started) and
+// the milliseconds left on its clock.
+extern int CurrentStage;
+extern int RemainingTime;
 
 // One frame of the action stage: updates and draws it. Returns 2 in the frame in
 // which it drew the pause picture, else 1.

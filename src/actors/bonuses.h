@@ -1,0 +1,18 @@
+// The three bonuses of the results tally: their set-up when a stage loads and
+// the no-damage deduction when the player is hurt.
+#pragma once
+
+extern int ClearBonus;
+extern int NoDamageBonus;
+extern int TimeBonus;
+
+// The starting no-damage and time bonus before the difficulty division.
+inline constexpr int StartingBonus = 5000;
+
+// ClearBonus = clear-bonus base of the stage / DifficultyDivisor, the other two
+// 5000 / DifficultyDivisor. Called by the stage loading.
+void SetUpStageBonuses(int stage);
+
+// The player took rawDamage (before the difficulty division): the no-damage
+// bonus loses 10 per point, not below 0. Called by the player damage.
+void DeductNoDamageBonus(int rawDamage);
