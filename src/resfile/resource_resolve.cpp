@@ -1,0 +1,124 @@
+#include "resfile/resource_resolve.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "resfile/archive_name.h"
+#include "resfile/archive_table.h"
+#include "resfile/resource_path.h"
+
+namespace {
+
+constexpr size_t MaxExtensionLength = 63;
+
+struct ArchiveSettings {
+    std::string extension = "DXA";
+    ArchiveKey key = DeriveArchiveKey("");
+    // The archive used last: its folded path without the extension, and the
+    // real file it was opened from.
+    std::string lastStem;
+    std::string lastFile;
+};
+
+ArchiveSettings Settings;
+
+std::string CurrentDirectory()
+{
+    std::string buffer(256, '\0');
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return "/";
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.c_str();
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The archive for folder `component` of `directory`, as a real file path, or
+// "". Archives made on Windows are often named in another letter case than
+// the game's paths ("GRAPHIC.pac" for "graphic/..."); the name as written is
+// tried first, then the folder is searched with ASCII case folded, taking the
+// smallest matching name so the choice never depends on directory order.
+std::string FindArchiveOnDisk(const std::string& directory, const std::string& component)
+{
+    std::string wanted = component + "." + Settings.extension;
+    if (IsRegularFile(directory + "/" + wanted)) return directory + "/" + wanted;
+    DIR* listing = opendir(directory.empty() ? "/" : directory.c_str());
+    if (!listing) return "";
+    std::string folded = FoldNameCase(wanted);
+    std::string best;
+    while (dirent* item = readdir(listing)) {
+        std::string name = item->d_name;
+        if ((best.empty() || name < best) && FoldNameCase(name) == folded && IsRegularFile(directory + "/" + name)) {
+            best = name;
+        }
+    }
+    closedir(listing);
+    return best.empty() ? "" : directory + "/" + best;
+}
+
+// Looks the rest of the path up in the archive in `slot`; a miss gives the
+// archive's reference back.
+bool LookUpInArchive(int slot, const ResourcePath& path, size_t stemLength, ResolvedResource& resolved)
+{
+    std::string_view remainder = std::string_view(path.folded).substr(stemLength + 1);
+    if (!FindArchiveFile(ArchiveInSlot(slot), remainder, resolved.entry)) {
+        ReleaseArchive(slot);
+        return false;
+    }
+    resolved.archiveSlot = slot;
+    return true;
+}
+
+// True when the last archive's stem ends exactly at one of this path's folder
+// boundaries (so "\GAME\GRAPHIC" covers "\GAME\GRAPHIC\X" but not "\GAME\GRAPHICS\X").
+bool LastArchiveCovers(const ResourcePath& path)
+{
+    const std::string& stem = Settings.lastStem;
+    if (stem.empty() || path.folded.compare(0, stem.size(), stem) != 0) return false;
+    for (size_t i = 0; i + 1 < path.foldedEnds.size(); ++i) {
+        if (path.foldedEnds[i] == stem.size()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void SetArchiveSettings(const std::string& extension, const ArchiveKey& key)
+{
+    Settings.extension = extension.empty() ? "DXA" : extension.substr(0, MaxExtensionLength);
+    Settings.key = key;
+    Settings.lastStem.clear();
+    Settings.lastFile.clear();
+    CloseUnusedArchives();
+}
+
+bool ResolveResource(const std::string& text, ResolvedResource& resolved)
+{
+    resolved = ResolvedResource{};
+    ResourcePath path = MakeResourcePath(text, CurrentDirectory());
+    if (LastArchiveCovers(path)) {
+        int slot = AcquireArchive(Settings.lastFile, Settings.key);
+        if (slot >= 0) return LookUpInArchive(slot, path, Settings.lastStem.size(), resolved);
+    }
+    // Walk the folders from the left; the first that has a usable archive
+    // beside it owns the rest of the path.
+    for (size_t count = 1; count < path.components.size(); ++count) {
+        std::string file = FindArchiveOnDisk(RealPathPrefix(path, count - 1), path.components[count - 1]);
+        if (file.empty()) continue;
+        int slot = AcquireArchive(file, Settings.key);
+        if (slot < 0) continue;  // damaged, or no slot free: as if it were not there
+        size_t stemLength = path.foldedEnds[count - 1];
+        Settings.lastStem = path.folded.substr(0, stemLength);
+        Settings.lastFile = file;
+        return LookUpInArchive(slot, path, stemLength, resolved);
+    }
+    resolved.loosePath = RealPathPrefix(path, path.components.size());
+    return !resolved.loosePath.empty();
+}
