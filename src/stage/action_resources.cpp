@@ -18,8 +18,14 @@ int CountStageFiles()
 
 } // namespace
 
-void LoadActionResources()
+ActionPictures SystemPictures;
+int SystemSounds[SystemSoundCount] = {-1, -1, -1, -1, -1, -1, -1};
+std::vector<ActorDef> EnemyDefs;
+std::string ActionResourceError;
+
+bool LoadActionResources()
 {
     ResetForNewGame();
     StageCount = CountStageFiles();
+    return true;
 }

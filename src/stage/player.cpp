@@ -1,3 +1,4 @@
 #include "stage/player.h"
 
 Player GamePlayer;
+ActorDef PlayerDef;

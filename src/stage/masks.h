@@ -1,0 +1,28 @@
+// Hit masks: the mask picture names beside an animation picture or a picture
+// folder, and reading one rectangle per cell of a mask picture.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "defs/rectangle.h"
+
+using HitMask = std::vector<Rectangle>;
+
+// Mask suffixes, put between a name and its extension.
+inline constexpr const char* MaskBody = "/syogai.bmp";
+inline constexpr const char* MaskHit = "_atari";
+inline constexpr const char* MaskObstacle = "_syogai";
+inline constexpr const char* MaskWeak = "_weak";
+inline constexpr const char* MaskAttack = "_atack";
+
+// "a/N.png" + "_atari" -> "a/N_atari.png"; "F" + "/syogai.bmp" -> "F/syogai.bmp".
+std::string MaskName(const std::string& basePath, const std::string& suffix);
+
+// `count` rectangles, one per cell of a `columns` x `rows` grid read row by
+// row: the first filled rectangle of each cell in cell coordinates. Cells the
+// picture lacks (or a picture that cannot be read) give (0, 0, 0, 0).
+HitMask ReadMask(const std::string& path, int count, int columns, int rows);
+
+// True when the picture exists and loads (optional weak and attack masks).
+bool MaskExists(const std::string& path);

@@ -1,0 +1,12 @@
+// The player's per-frame update (motion choice from the buttons, movement,
+// collision, follow-ups of the one-shot motions), the respawn set-up that
+// puts the stage back to the current checkpoint, and the drop into play.
+#pragma once
+
+void UpdatePlayer();
+void RespawnSetup();
+void RespawnDrop();
+
+// Landing and the pit: the fall below the stage costs this much per update.
+constexpr int PitDamage = 400;
+constexpr int PitDepth = 576;  // below maxScrollY
