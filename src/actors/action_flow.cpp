@@ -1,7 +1,91 @@
+// The per-frame action update: the fixed order in which the stage's parts
+// update and draw, the sequences in their places, and the pause picture.
 #include "actors/action_flow.h"
 
-int ActionState = StageStart;
+#include "actors/effects.h"
+#include "actors/enemies.h"
+#include "actors/events.h"
+#include "actors/items.h"
+#include "actors/sequences.h"
+#include "actors/stage_objects.h"
+#include "actors/status_display.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "platform/platform.h"
+#include "stage/action_resources.h"
+#include "stage/map.h"
+#include "stage/player.h"
+#include "stage/player_control.h"
 
-// The stage itself arrives with the stage and actor subsystems; until then the
-// action scene shows an empty screen and can still be paused and left.
-int RunActionUpdate() { return 1; }
+int ActionState = StageStart;
+int ControlLock = 0;
+int CurrentStage = 0;
+int RemainingTime = 0;
+
+namespace {
+
+void RunStageFrame()
+{
+    DrawBackground();
+    DrawLayer(LayerBack);
+    DrawLayer(LayerMain);
+    UpdateGimmicks();
+    if (ActionState == BossDefeated) {
+        RunBossDefeated();
+    } else {
+        RunEnemyAppearance();
+        UpdateEnemies();
+    }
+    if (ActionState == PlayerDown) {
+        RunPlayerDown();
+    } else if (ActionState == Ready) {
+        RunReady();
+    } else {
+        UpdatePlayer();
+    }
+    UpdateEffects();
+    UpdateItems();
+    DrawLayer(LayerFront);
+    RunStatusDisplay();
+    if (ActionState == StageResults) {
+        RunResults();
+    }
+    if (ActionState == Playing || ActionState == EventControl) {
+        UpdateEvents();
+    }
+    FollowCamera(GamePlayer.actor.x, GamePlayer.actor.y);
+}
+
+// The pause picture shows only when the pause begins in play.
+bool PauseBegins()
+{
+    return ButtonMappingAccess(LogicalPause, 0) != 0 && GetButtonState(LogicalPause) == ButtonPressed &&
+           Paused == 0 && ActionState == Playing;
+}
+
+}  // namespace
+
+int RunActionUpdate()
+{
+    if (ActionState == GameOver) {
+        RunGameOver();
+    } else if (ActionState == StageStart) {
+        RunStageStart();
+    } else {
+        RunStageFrame();
+    }
+    if (PauseBegins()) {
+        DrawPicture(0, 0, SystemPictures.pause, true);
+        return 2;
+    }
+    return 1;
+}
+
+void ResetSequences()
+{
+    for (SequenceState* sequence : {&StageStartSequence, &ReadySequence, &PlayerDownSequence, &GameOverSequence,
+                                    &BossDefeatedSequence, &ResultsSequence}) {
+        *sequence = {};
+    }
+    PlayerFragments.clear();
+}

@@ -1,0 +1,23 @@
+#include "actors/bonuses.h"
+
+#include "actors/stage_tables.h"
+#include "app/game_state.h"
+
+int ClearBonus = 0;
+int NoDamageBonus = 0;
+int TimeBonus = 0;
+
+void SetUpStageBonuses(int stage)
+{
+    ClearBonus = StageTableEntry(StageClearBonusTable, stage) / DifficultyDivisor;
+    NoDamageBonus = StartingBonus / DifficultyDivisor;
+    TimeBonus = StartingBonus / DifficultyDivisor;
+}
+
+void DeductNoDamageBonus(int rawDamage)
+{
+    NoDamageBonus -= 10 * rawDamage;
+    if (NoDamageBonus < 0) {
+        NoDamageBonus = 0;
+    }
+}

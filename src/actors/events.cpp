@@ -1,0 +1,179 @@
+// In-stage events: loading the current stage's events in story play, the
+// trigger check, the walk of control events, dialogue line by line and the
+// music they silence and give back.
+#include "actors/events.h"
+
+#include <cstdlib>
+
+#include "actors/action_flow.h"
+#include "actors/stage_music.h"
+#include "adventure/message_layout.h"
+#include "adventure/message_window.h"
+#include "app/clock.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/resource_registry.h"
+#include "defs/definition_file.h"
+#include "platform/platform.h"
+#include "stage/action_resources.h"
+#include "stage/map.h"
+#include "stage/player.h"
+#include "stage/stage_loading.h"
+
+std::vector<EventDef> StageEvents;
+int ActiveEvent = -1;
+
+namespace {
+
+constexpr int EventControlFlag = 1;
+constexpr int EventMusicStopFlag = 2;
+constexpr int PhaseWalking = 0;
+constexpr int PhaseDialogue = 1;
+
+int EventPhase = PhaseWalking;
+int CurrentLine = 0;
+int LineTimer = 0;
+int WalkCounter = 0;
+int RememberedMusic = -1;
+
+bool IsControlEvent(const EventDef& event) { return (event.eventFlags & EventControlFlag) != 0; }
+
+int FaceIndex(const std::string& name)
+{
+    return LookupResource(ResourceFace, name);
+}
+
+}  // namespace
+
+void LoadStageEvents()
+{
+    StageEvents.clear();
+    EventFile file;
+    std::string error;
+    // A missing or broken event file leaves the stage without events: the
+    // story still plays, only the dialogue is gone.
+    if (!ReadDefinitionFile("data/ActEvent.dat", file, error) || CurrentStage < 0 ||
+        CurrentStage >= static_cast<int>(file.stages.size())) {
+        return;
+    }
+    StageEvents = file.stages[CurrentStage];
+    for (size_t e = 0; e < StageEvents.size(); ++e) {
+        EventDef& event = StageEvents[e];
+        event.pointX *= TileSize;
+        event.pointY *= TileSize;
+        event.triggered = 0;
+        event.faceIndexes.assign(event.texts.size(), -1);
+        if (CurrentStage < static_cast<int>(file.faceNames.size()) && e < file.faceNames[CurrentStage].size()) {
+            const EventLineFaces& faces = file.faceNames[CurrentStage][e];
+            for (size_t line = 0; line < event.texts.size() && line < faces.size(); ++line) {
+                event.faceIndexes[line] = FaceIndex(faces[line]);
+            }
+        }
+    }
+}
+
+void CheckEventTriggers()
+{
+    for (int e = 0; e < static_cast<int>(StageEvents.size()); ++e) {
+        EventDef& event = StageEvents[e];
+        if (ActiveEvent != -1 && !IsControlEvent(event)) continue;
+        if (event.triggered == 1 || ActionState != Playing) continue;
+        if (!InView(event.pointX, event.pointY, 1)) continue;
+        event.triggered = 1;
+        CurrentLine = 0;
+        LineTimer = 0;
+        EventPhase = PhaseWalking;
+        ActiveEvent = e;
+        if (IsControlEvent(event)) {
+            WalkCounter = 0;
+            ActionState = EventControl;
+            ControlLock = ControlLockButtons | ControlLockEnemies;
+        }
+    }
+}
+
+void CancelActiveEvent() { ActiveEvent = -1; }
+
+namespace {
+
+void SilenceMusic()
+{
+    for (int which : {MusicStage, MusicBoss}) {
+        int handle = StageMusicHandle(which);
+        if (SoundPlaying(handle)) {
+            StopSound(handle);
+            RememberedMusic = handle;
+        }
+    }
+}
+
+void Walk(const EventDef& event)
+{
+    if (ActionState != EventControl) {
+        EventPhase = PhaseDialogue;
+        return;
+    }
+    if (WalkCounter < std::abs(event.walkFrames)) {
+        WalkCounter += 1;
+        Actor& player = GamePlayer.actor;
+        player.facing = event.walkFrames >= 0 ? FacingRight : FacingLeft;
+        player.requestedMotion = (player.contactFlags & ContactFloor) != 0 ? MotionEventWalk : MotionAirborne;
+    } else {
+        WalkCounter = 0;
+        EventPhase = PhaseDialogue;
+    }
+}
+
+void EndEvent(const EventDef& event)
+{
+    if (ActionState == EventControl) {
+        ActionState = Playing;
+        ControlLock = 0;
+    }
+    if ((event.eventFlags & EventMusicStopFlag) != 0) {
+        PlaySound(RememberedMusic, true);
+    }
+    ActiveEvent = -1;
+    EventPhase = PhaseWalking;
+    CurrentLine = 0;
+}
+
+void ShowLine(const EventDef& event)
+{
+    DrawPicture(16, 80, SystemPictures.messageBoard, true);
+    int face = CurrentLine < static_cast<int>(event.faceIndexes.size()) ? event.faceIndexes[CurrentLine] : -1;
+    DrawPicture(26, 90, ResourceHandle(ResourceFace, face), true);
+    const std::string& text = event.texts[CurrentLine];
+    DrawMessageLines(LayoutMessage(text, MessageTextWidth), 90, MakeColour(255, 255, 255),
+                     MakeColour(50, 50, 50));
+    LineTimer += ElapsedMs;
+    bool skipped = ActionState == EventControl && GetButtonState(LogicalAttack) == ButtonPressed;
+    if (LineTimer >= (static_cast<int>(text.size()) + 10) * 100 || skipped) {
+        CurrentLine += 1;
+        LineTimer = 0;
+    }
+}
+
+}  // namespace
+
+void UpdateEvents()
+{
+    if (ActiveEvent < 0 || ActiveEvent >= static_cast<int>(StageEvents.size())) {
+        return;
+    }
+    const EventDef& event = StageEvents[ActiveEvent];
+    if ((event.eventFlags & EventMusicStopFlag) != 0) {
+        SilenceMusic();
+    }
+    if (EventPhase == PhaseWalking) {
+        Walk(event);
+    }
+    if (EventPhase == PhaseDialogue) {
+        if (CurrentLine < static_cast<int>(event.texts.size())) {
+            ShowLine(event);
+        }
+        if (CurrentLine >= static_cast<int>(event.texts.size())) {
+            EndEvent(event);
+        }
+    }
+}

@@ -1,0 +1,63 @@
+// The game over: the picture faded in, held 2500 ms and faded out; the score
+// is offered to the high-score table, which the title scene then shows.
+#include "actors/action_flow.h"
+#include "actors/sequences.h"
+#include "app/clock.h"
+#include "app/fade.h"
+#include "app/game_state.h"
+#include "menus/rank_table.h"
+#include "platform/platform.h"
+#include "stage/action_resources.h"
+
+SequenceState GameOverSequence;
+
+namespace {
+
+constexpr int GameOverMs = 2500;
+
+void DrawGameOver() { DrawPicture(0, 0, SystemPictures.gameOver, false); }
+
+void LeaveToHighScores()
+{
+    OfferScore(static_cast<uint32_t>(Score));
+    Score = 0;
+    SetGameVar(0, VarLastScore);
+    SetGameVar(SceneTitle, VarScene);
+    SetGameVar(PlayHighScores, VarPlayMode);
+    GameOverSequence.phase = 0;
+    ResetForNewGame();
+}
+
+}  // namespace
+
+void RunGameOver()
+{
+    SequenceState& sequence = GameOverSequence;
+    switch (sequence.phase) {
+    case 0:
+        SetGameVar(0, VarStageIndex);
+        SetFade(FadeFromPicture, 5);
+        sequence.phase = 1;
+        break;
+    case 1:
+        if (FadeMode == FadeNone) sequence.phase = 2;
+        DrawGameOver();
+        break;
+    case 2:
+        sequence.timer += ElapsedMs;
+        if (sequence.timer > GameOverMs) {
+            sequence.timer = 0;
+            StartFade(FadeToPicture, 1500);
+            sequence.phase = 3;
+        }
+        DrawGameOver();
+        break;
+    default:
+        if (FadeMode != FadeNone) {
+            DrawGameOver();
+        } else {
+            LeaveToHighScores();
+        }
+        break;
+    }
+}

@@ -1,0 +1,60 @@
+// The stage start: loading the stage in its first frame, then the title card
+// while the stage fades in, shown 1500 ms and faded out into the Ready display.
+#include "actors/action_flow.h"
+#include "actors/sequences.h"
+#include "actors/stage_tables.h"
+#include "app/clock.h"
+#include "app/fade.h"
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "stage/stage_loading.h"
+
+SequenceState StageStartSequence;
+
+namespace {
+
+constexpr int TitleCardMs = 1500;
+
+void DrawTitleCard()
+{
+    DrawPicture(0, 100, StageTitleCards[CardStageNumber], false);
+    DrawPicture(0, 200, StageTitleCards[CardName], false);
+    DrawPicture(0, 300, StageTitleCards[CardCatchCopy], false);
+}
+
+}  // namespace
+
+void RunStageStart()
+{
+    SequenceState& sequence = StageStartSequence;
+    switch (sequence.phase) {
+    case 0:
+        CurrentStage = StageIndex;
+        RemainingTime = StageTableEntry(StageTimeLimit, CurrentStage);
+        StageStartLoading();
+        SetFade(FadeFromPicture, 3);
+        sequence.phase = 1;
+        break;
+    case 1:
+        if (FadeMode == FadeNone) sequence.phase = 2;
+        DrawTitleCard();
+        break;
+    case 2:
+        sequence.timer += ElapsedMs;
+        if (sequence.timer > TitleCardMs) {
+            sequence.timer = 0;
+            StartFade(FadeToPicture, 1000);
+            sequence.phase = 3;
+        }
+        DrawTitleCard();
+        break;
+    default:
+        if (FadeMode != FadeNone) {
+            DrawTitleCard();
+        } else {
+            ActionState = Ready;
+            sequence.phase = 0;
+        }
+        break;
+    }
+}
