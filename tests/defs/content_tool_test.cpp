@@ -1,0 +1,198 @@
+// The content tool end to end: definition files decompiled and compiled again
+// come back byte for byte; script text reaches the game as Shift-JIS; mistakes
+// are reported with file and line and nothing is written.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "defs/definition_file.h"
+#include "fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Tool = std::string(TESSAROON_BUILD_DIR) + "/tools/content/tessaroon-content";
+
+// Runs the tool with `arguments` (already quoted for the shell); returns its
+// exit code, with stdout in `out` and stderr in `err`.
+int RunTool(const std::string& arguments, std::string& out, std::string& err) {
+  fs::path errFile = fs::temp_directory_path() / ("tessaroon_content_err_" + std::to_string(::getpid()));
+  std::string command = "'" + Tool + "' " + arguments + " 2>'" + errFile.string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  out.clear();
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  int status = pclose(pipe);
+  std::ifstream in(errFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  err = text.str();
+  fs::remove(errFile);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class ContentTool : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(Tool)) << "build tessaroon-content first: " << Tool;
+    dir = fs::temp_directory_path() / ("tessaroon_content_" + std::to_string(::getpid()) + "_" +
+                                       testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "src");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Writes `file` as bin/NAME.dat, decompiles it into src/NAME+extension,
+  // compiles src into out and expects the same bytes back.
+  template <class File>
+  void ExpectRoundTrip(const File& file, const std::string& name, const std::string& extension) {
+    std::string error, out, err;
+    fs::path binary = dir / "bin" / (name + ".dat");
+    ASSERT_TRUE(WriteDefinitionFile(binary.string(), file, error)) << error;
+    ASSERT_EQ(RunTool("decompile '" + binary.string() + "'", out, err), 0) << name << ": " << err;
+    WriteText(dir / "src" / (name + extension), out);
+    ASSERT_EQ(RunTool("compile '" + (dir / "src").string() + "' '" + (dir / "out").string() + "'", out, err), 0)
+        << name << ": " << err;
+    EXPECT_EQ(ReadText(dir / "out" / (name + ".dat")), ReadText(binary)) << name;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(ContentTool, EveryFormatDecompilesAndCompilesToTheSameBytes) {
+  ExpectRoundTrip(DistinctCommonFileTable(), "CmnFileDat", ".json");
+  ExpectRoundTrip(DistinctActorFile(), "ActPlayer", ".json");
+  ExpectRoundTrip(DistinctActorFile(), "ActEnemy", ".json");
+  ExpectRoundTrip(DistinctGimmickFile(), "ActGimmick", ".json");
+  ExpectRoundTrip(DistinctGimmickMoveFile(), "ActGimmickMove", ".json");
+  ExpectRoundTrip(DistinctEffectFile(), "ActEffect", ".json");
+  ExpectRoundTrip(DistinctEventFile(), "ActEvent", ".txt");
+  ExpectRoundTrip(DistinctStage(), "ActStage3", ".tmj");
+  ExpectRoundTrip(DistinctScenario(), "AdvScenario12", ".txt");
+}
+
+TEST_F(ContentTool, EmptyAndEdgeRecordsRoundTrip) {
+  ScenarioDef scenario;
+  scenario.pages.push_back({"", "", "", "", {}, ""});
+  scenario.pages.push_back({" lead", "", "", "", {{"two words", -5, 7, 1}}, "  indented | text # not a comment"});
+  ExpectRoundTrip(scenario, "AdvScenario0", ".txt");
+  EventFile events;
+  events.stages = {{}, {}};
+  events.faceNames = {{}, {}};
+  ExpectRoundTrip(events, "ActEvent", ".txt");
+  StageDef stage;
+  stage.readyCentreX = 320;
+  ExpectRoundTrip(stage, "ActStage0", ".tmj");
+}
+
+// "こんにちは！" and "世界" in Shift-JIS.
+const std::string Hello = "\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\x81\x49";
+const std::string World = "\x90\xa2\x8a\x45";
+
+TEST_F(ContentTool, FullWidthTextReachesTheGameAsShiftJis) {
+  WriteText(dir / "src" / "AdvScenario0.txt", "page\nface 世界\nstand 1 2 0 世界\ntext こんにちは！@世界\n");
+  WriteText(dir / "src" / "ActEvent.txt", "stage 0\nevent pointX=10 pointY=5\nline 世界 | こんにちは！\n");
+  std::string out, err;
+  ASSERT_EQ(RunTool("compile '" + (dir / "src").string() + "' '" + (dir / "out").string() + "'", out, err), 0) << err;
+  ScenarioDef scenario;
+  std::string error;
+  ASSERT_TRUE(ReadDefinitionFile((dir / "out" / "AdvScenario0.dat").string(), scenario, error)) << error;
+  ASSERT_EQ(scenario.pages.size(), 1u);
+  EXPECT_EQ(scenario.pages[0].text, Hello + "@" + World);
+  EXPECT_EQ(scenario.pages[0].face, World);
+  EXPECT_EQ(scenario.pages[0].stands.at(0).name, World);
+  EventFile events;
+  ASSERT_TRUE(ReadDefinitionFile((dir / "out" / "ActEvent.dat").string(), events, error)) << error;
+  EXPECT_EQ(events.stages.at(0).at(0).texts, (std::vector<std::string>{Hello}));
+  EXPECT_EQ(events.faceNames[0][0], (std::vector<std::string>{World}));
+  EXPECT_EQ(events.stages[0][0].pointX, 10);
+}
+
+TEST_F(ContentTool, MistakesAreAllReportedWithFileAndLineAndNothingIsWritten) {
+  WriteText(dir / "src" / "AdvScenario0.txt", "page\ntext fine\n\npage\ntext smile \xF0\x9F\x98\x80\nvoice x\n");
+  WriteText(dir / "src" / "ActEvent.txt", "stage 1\nevent pointX=ten\nline no bar\n");
+  WriteText(dir / "src" / "ActEffect.json", R"({"kinds": [{"picture": "a.png", "fraemTime": 3, "power": "x"}]})");
+  WriteText(dir / "src" / "ActEnemy.json", "{\"actors\": [\n  {\"life\": 3,}\n]}");
+  WriteText(dir / "src" / "CmnFileDat.json", R"({"lists": [[]]})");
+  std::string out, err;
+  EXPECT_EQ(RunTool("check '" + (dir / "src").string() + "'", out, err), 1);
+  const std::vector<std::string> expected = {
+      "AdvScenario0.txt:5: character U+1F600",
+      "AdvScenario0.txt:6: unknown keyword \"voice\"",
+      "ActEvent.txt:1: expected \"stage 0\"",
+      "ActEvent.txt:2: expected pointX=<integer>",
+      "ActEvent.txt:3: expected \"line FACE | TEXT\"",
+      "ActEffect.json: kinds[0].fraemTime: unknown key",
+      "ActEnemy.json: not valid JSON",
+      "line 2",
+  };
+  for (const auto& words : expected) EXPECT_NE(err.find(words), std::string::npos) << words << "\n" << err;
+
+  EXPECT_EQ(RunTool("compile '" + (dir / "src").string() + "' '" + (dir / "out").string() + "'", out, err), 1);
+  EXPECT_FALSE(fs::exists(dir / "out" / "CmnFileDat.dat"));
+}
+
+TEST_F(ContentTool, TiledMapWithExternalTilesetBecomesAStage) {
+  WriteText(dir / "src" / "chips.tsj", R"({"tilewidth": 32, "tileheight": 32, "tiles": [
+    {"id": 2, "properties": [{"name": "x1", "type": "int", "value": 0}, {"name": "y1", "type": "int", "value": 16},
+                             {"name": "x2", "type": "int", "value": 32}, {"name": "y2", "type": "int", "value": 32},
+                             {"name": "slope", "type": "float", "value": -0.5}]}]})");
+  WriteText(dir / "src" / "ActStage1.tmj", R"({"width": 3, "height": 2, "tilewidth": 32, "tileheight": 32,
+    "properties": [{"name": "maxScrollX", "type": "int", "value": 640}, {"name": "BossList", "type": "string", "value": "4, 2"}],
+    "tilesets": [{"firstgid": 1, "source": "chips.tsj"}],
+    "layers": [
+      {"name": "back", "type": "tilelayer", "width": 3, "height": 2, "data": [0, 0, 0, 0, 0, 0]},
+      {"name": "main", "type": "tilelayer", "width": 3, "height": 2, "data": [1, 2, 3, 4, 5, 6]},
+      {"name": "front", "type": "tilelayer", "width": 3, "height": 2, "data": [0, 0, 0, 0, 0, 2]},
+      {"name": "appearancePoints", "type": "objectgroup", "objects": [
+        {"x": 100, "y": 64, "properties": [{"name": "kind", "type": "int", "value": 1},
+                                           {"name": "maxCount", "type": "int", "value": 2}]}]},
+      {"name": "checkpoints", "type": "objectgroup", "objects": [{"x": 48.5, "y": 90}]},
+      {"name": "readyCentre", "type": "objectgroup", "objects": [{"x": 320, "y": 200}]}]})");
+  std::string out, err;
+  ASSERT_EQ(RunTool("compile '" + (dir / "src").string() + "' '" + (dir / "out").string() + "'", out, err), 0) << err;
+  StageDef stage;
+  std::string error;
+  ASSERT_TRUE(ReadDefinitionFile((dir / "out" / "ActStage1.dat").string(), stage, error)) << error;
+  EXPECT_EQ(stage.mainLayer, (TileLayer{{0, 3}, {1, 4}, {2, 5}}));  // Tiled rows become [column][row]
+  EXPECT_EQ(stage.frontLayer[2][1], 1);
+  ASSERT_EQ(stage.tileCollision.size(), 3u);
+  EXPECT_EQ(stage.tileCollision[2], (TileCollisionEntry{0, 16, 32, 32, -0.5}));
+  EXPECT_EQ(stage.tileCollision[0], TileCollisionEntry{});
+  ASSERT_EQ(stage.appearancePoints.size(), 1u);
+  EXPECT_EQ(stage.appearancePoints[0], (AppearancePoint{1, 0, 2, 0, 0, 3, 2}));
+  EXPECT_EQ(stage.checkpoints, (std::vector<Checkpoint>{{48, 90}}));
+  EXPECT_EQ(stage.BossList, (std::vector<int32_t>{4, 2}));
+  EXPECT_EQ(stage.maxScrollX, 640);
+  EXPECT_EQ(stage.readyCentreX, 320);
+  EXPECT_EQ(stage.readyCentreY, 200);
+}
+
+TEST_F(ContentTool, DecompilingACorruptFileNamesTheOffset) {
+  WriteText(dir / "bin" / "ActEffect.dat", std::string("\xff\xff\xff\x0f", 4));
+  std::string out, err;
+  EXPECT_EQ(RunTool("decompile '" + (dir / "bin" / "ActEffect.dat").string() + "'", out, err), 1);
+  EXPECT_NE(err.find("ActEffect.dat: at byte 0: count 268435455"), std::string::npos) << err;
+  EXPECT_EQ(RunTool("decompile '" + (dir / "bin" / "Unknown.dat").string() + "'", out, err), 1);
+  EXPECT_NE(err.find("not a definition file name"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// tessaroon-content: builds the game's definition files from their readable
+// sources, checks sources, and turns definition files back into sources.
+//
+//   tessaroon-content compile SRC_DIR OUT_DIR   every source in SRC_DIR -> OUT_DIR/*.dat
+//   tessaroon-content check SRC_DIR             report every mistake, write nothing
+//   tessaroon-content decompile FILE            FILE (a .dat) -> its source on stdout
+//
+// Exit code 0 on success, 1 when there were mistakes, 2 on a wrong command line.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "content_formats.h"
+#include "defs/byte_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CompiledFile {
+  std::string name;  // the output file name, e.g. "ActStage0.dat"
+  std::vector<uint8_t> bytes;
+};
+
+bool ReadText(const std::string& path, std::string& text, Problems& problems) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (!in) {
+    problems.Add(path, "cannot be read");
+    return false;
+  }
+  text = buffer.str();
+  return true;
+}
+
+bool IsSourceExtension(const std::string& extension) {
+  return extension == ".json" || extension == ".tmj" || extension == ".txt";
+}
+
+// Compiles every source of `sourceDir`; other files (tilesets, notes) are left alone.
+std::vector<CompiledFile> CompileAll(const std::string& sourceDir, Problems& problems) {
+  std::vector<CompiledFile> compiled;
+  std::error_code error;
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::directory_iterator(sourceDir, error)) {
+    if (entry.is_regular_file()) paths.push_back(entry.path());
+  }
+  if (error) problems.Add(sourceDir, "cannot be listed: " + error.message());
+  std::sort(paths.begin(), paths.end());
+  for (const fs::path& path : paths) {
+    std::string extension = path.extension().string();
+    if (!IsSourceExtension(extension)) continue;
+    const ContentFormat* format = FormatOf(path.filename().string(), extension);
+    if (!format) {
+      problems.Add(path.string(), "not a definition source name; expected CmnFileDat, ActPlayer, ActEnemy, "
+                                  "ActGimmick, ActGimmickMove, ActEffect (.json), ActStage<n> (.tmj), ActEvent "
+                                  "or AdvScenario<n> (.txt)");
+      continue;
+    }
+    CompiledFile file{path.stem().string() + ".dat", {}};
+    std::string text;
+    if (ReadText(path.string(), text, problems) && CompileSource(*format, path.string(), text, file.bytes, problems)) {
+      compiled.push_back(std::move(file));
+    }
+  }
+  return compiled;
+}
+
+int Report(const Problems& problems) {
+  for (const auto& line : problems.list) std::fprintf(stderr, "%s\n", line.c_str());
+  if (!problems.empty()) std::fprintf(stderr, "%zu problem(s)\n", problems.size());
+  return problems.empty() ? 0 : 1;
+}
+
+int Compile(const std::string& sourceDir, const std::string& outDir) {
+  Problems problems;
+  std::vector<CompiledFile> compiled = CompileAll(sourceDir, problems);
+  if (!problems.empty()) return Report(problems);  // nothing is written from sources with mistakes
+  std::error_code error;
+  fs::create_directories(outDir, error);
+  for (const CompiledFile& file : compiled) {
+    std::string message;
+    if (!WriteWholeFile((fs::path(outDir) / file.name).string(), file.bytes, message)) problems.Add(outDir, message);
+  }
+  return Report(problems);
+}
+
+int Check(const std::string& sourceDir) {
+  Problems problems;
+  std::vector<CompiledFile> compiled = CompileAll(sourceDir, problems);
+  if (problems.empty()) std::printf("%zu definition source(s) checked, no problems\n", compiled.size());
+  return Report(problems);
+}
+
+int Decompile(const std::string& path) {
+  Problems problems;
+  fs::path file(path);
+  const ContentFormat* format = FormatOf(file.filename().string(), ".dat");
+  if (!format) {
+    problems.Add(path, "not a definition file name; expected CmnFileDat, ActPlayer, ActEnemy, ActGimmick, "
+                       "ActGimmickMove, ActEffect, ActEvent, ActStage<n> or AdvScenario<n> with .dat");
+    return Report(problems);
+  }
+  std::vector<uint8_t> bytes;
+  std::string error, text;
+  if (!ReadWholeFile(path, bytes, error)) {
+    problems.Add(path, "cannot be read");
+    return Report(problems);
+  }
+  if (DecompileBytes(*format, path, bytes, text, problems)) std::fwrite(text.data(), 1, text.size(), stdout);
+  return Report(problems);
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: tessaroon-content compile SRC_DIR OUT_DIR\n"
+               "       tessaroon-content check SRC_DIR\n"
+               "       tessaroon-content decompile FILE.dat\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 3 && args[0] == "compile") return Compile(args[1], args[2]);
+  if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+  if (args.size() == 2 && args[0] == "decompile") return Decompile(args[1]);
+  return Usage();
+}
