@@ -1,0 +1,161 @@
+// The synthesizer, the sequencer's timing and the MP3 encoder.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "gen/mp3_encoder.h"
+#include "gen/sequencer.h"
+#include "gen/sound_recipe.h"
+#include "gen/synth.h"
+
+namespace gen {
+namespace {
+
+using nlohmann::json;
+constexpr int Rate = 22050;
+
+TEST(Synth, SquareDutyAndEnvelopeShapeTheSamples) {
+  Voice v;
+  v.startHz = v.endHz = 441;  // 50 samples per period
+  v.duty = 0.25;
+  v.envelope = Envelope{0, 0, 1.0, 0};
+  v.volume = 1;
+  std::vector<float> out(Rate / 10, 0.0f);
+  RenderVoice(v, 0.1, Rate, out, 0, false);
+  int high = 0;
+  for (float s : out) high += s > 0;
+  EXPECT_NEAR(high / static_cast<double>(out.size()), 0.25, 0.02);
+
+  v.envelope = Envelope{0.01, 0, 1.0, 0.02};
+  std::vector<float> shaped(Rate, 0.0f);
+  RenderVoice(v, 0.05, Rate, shaped, 100, false);
+  EXPECT_EQ(shaped[50], 0.0f);                            // before the start
+  EXPECT_LT(std::abs(shaped[100 + 20]), 0.1f);            // early in the attack
+  EXPECT_EQ(VoiceSamples(v, 0.05, Rate), 1544);           // held 0.05 s + released 0.02 s
+  float after = 0;
+  for (std::size_t i = 100 + 1544; i < shaped.size(); ++i) after += std::abs(shaped[i]);
+  EXPECT_EQ(after, 0.0f);                                 // silent once released
+}
+
+TEST(Synth, NotesAndSoundEffectsAreDeterministic) {
+  EXPECT_EQ(ParseNoteName("A4"), 69);
+  EXPECT_EQ(ParseNoteName("C4"), 60);
+  EXPECT_EQ(ParseNoteName("F#3"), 54);
+  EXPECT_EQ(ParseNoteName("Bb2"), 46);
+  EXPECT_EQ(ParseNoteName("H2"), -1);
+  EXPECT_EQ(ParseNoteName("C"), -1);
+  EXPECT_NEAR(NoteFrequency(57), 220.0, 1e-9);
+  json recipe = json::parse(R"({"file": "sound/boom.mp3", "voices": [
+    {"wave": "noise", "freq": [4000, 300], "env": [0, 0.1, 0.5, 0.2], "length": 0.2, "lowpass": 3000},
+    {"wave": "triangle", "freq": ["C3", "C2"], "length": 0.15, "delay": 0.05}]})");
+  SoundRecipe sound = ParseSoundRecipe(recipe);
+  std::vector<float> a = RenderSound(sound, Rate), b = RenderSound(sound, Rate);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a.size(), static_cast<std::size_t>(std::ceil(0.4 * Rate) + std::llround(0.02 * Rate)));
+  float peak = 0;
+  for (float s : a) peak = std::max(peak, std::abs(s));
+  EXPECT_GT(peak, 0.1f);
+  EXPECT_LE(peak, 1.0f);
+}
+
+const char* SongJson = R"({
+  "file": "sound/music/test.mp3", "bpm": 150, "stepsPerBeat": 4,
+  "instruments": {"lead": {"wave": "square", "env": [0, 0, 1, 0]}, "kick": {"wave": "sine", "freq": [120, 50], "length": 0.05}},
+  "tracks": [{"name": "melody", "instrument": "lead", "transpose": 12, "gate": 1.0},
+             {"name": "drums", "drums": {"k": "kick"}}],
+  "patterns": {
+    "A": {"melody": "C4 - - . | E4 . G4 -", "drums": "k . . . | k . . ."},
+    "B": {"melody": "- - . A4 | . . . C5", "drums": ". . . . | . . . k"}
+  },
+  "order": ["A", "B"]
+})";
+
+TEST(Sequencer, StepsLandOnExactSamples) {
+  EXPECT_EQ(StepStartSample(0, 150, 4, Rate), 0);
+  EXPECT_EQ(StepStartSample(1, 150, 4, Rate), 2205);  // 100 ms per sixteenth at 150 bpm
+  EXPECT_EQ(StepStartSample(3, 140, 4, 44100), 14175);
+  // A long song does not drift: step n starts at n * rate * 60 / (bpm * steps per beat), truncated.
+  EXPECT_EQ(StepStartSample(100000, 133, 4, Rate), 248684210);
+}
+
+TEST(Sequencer, HoldsRestsAndPatternBoundariesMakeTheRightNotes) {
+  SongRecipe song = ParseSongRecipe(json::parse(SongJson));
+  EXPECT_EQ(SongSteps(song), 16);
+  struct Expected {
+    int track, start, length, note;
+  } expected[] = {{0, 0, 3, 72}, {0, 4, 1, 76}, {0, 6, 4, 79},  // G4 held on into pattern B
+                  {0, 11, 1, 81}, {0, 15, 1, 84}, {1, 0, 1, -1},  {1, 4, 1, -1}, {1, 15, 1, -1}};
+  std::vector<NoteEvent> events = ScheduleSong(song);
+  ASSERT_EQ(events.size(), std::size(expected));
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].track, expected[i].track) << i;
+    EXPECT_EQ(events[i].startStep, expected[i].start) << i;
+    EXPECT_EQ(events[i].lengthSteps, expected[i].length) << i;
+    EXPECT_EQ(events[i].note, expected[i].note) << i;
+  }
+}
+
+TEST(Sequencer, RenderedNotesStartOnTheirStepAndTailsWrapToTheStart) {
+  json source = json::parse(R"({
+    "file": "m.mp3", "bpm": 150,
+    "instruments": {"lead": {"wave": "square", "env": [0, 0, 1, 0.05]}},
+    "tracks": [{"name": "m", "instrument": "lead", "gate": 1.0}],
+    "patterns": {"A": {"m": ". . E5 . . . . C5"}}, "order": ["A"]})");
+  std::vector<float> samples = RenderSong(ParseSongRecipe(source), Rate);
+  ASSERT_EQ(samples.size(), 8u * 2205);
+  auto energy = [&](std::size_t from, std::size_t to) {
+    double e = 0;
+    for (std::size_t i = from; i < to; ++i) e += std::abs(samples[i]);
+    return e;
+  };
+  EXPECT_GT(energy(0, 2000), 0.0);          // the last note's release rings on at the start of the loop
+  EXPECT_EQ(energy(2205 + 1000, 2 * 2205), 0.0);  // silent before E5
+  EXPECT_GT(energy(2 * 2205, 2 * 2205 + 50), 0.0);  // E5 starts exactly on step 2
+}
+
+TEST(Sequencer, RejectsBrokenSongsWithAReason) {
+  struct Case {
+    const char* patch;
+    const char* message;
+  } cases[] = {
+      {R"({"patterns": {"A": {"melody": "C4 . .", "drums": "k . . ."}}, "order": ["A"]})", "has 4 steps"},
+      {R"({"patterns": {"A": {"melody": "X9"}}, "order": ["A"]})", "\"X9\" is not a step"},
+      {R"({"patterns": {"A": {"drums": "s"}}, "order": ["A"]})", "\"s\" is not a step"},
+      {R"({"order": ["Z"]})", "unknown pattern \"Z\""},
+      {R"({"patterns": {"A": {"bass": "C4"}}, "order": ["A"]})", "unknown track \"bass\""},
+      {R"({"bpm": 0})", "bpm"},
+  };
+  for (const Case& c : cases) {
+    json source = json::parse(SongJson);
+    for (const auto& [key, value] : json::parse(c.patch).items()) source[key] = value;
+    try {
+      ParseSongRecipe(source);
+      ADD_FAILURE() << "accepted " << c.patch;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Mp3, EncodesDeterministicMonoFramesWithTheSyncWord) {
+  std::vector<float> tone(Rate / 2);
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<float>(0.5 * std::sin(i * 0.1));
+  Bytes mp3 = EncodeMp3(tone, Rate, 48);
+  ASSERT_GT(mp3.size(), 400u);
+  EXPECT_EQ(mp3[0], 0xFF);
+  EXPECT_EQ(mp3[1] & 0xE0, 0xE0);
+  EXPECT_EQ((mp3[1] >> 3) & 3, 2);  // MPEG-2: the family of 22.05 kHz
+  EXPECT_EQ((mp3[1] >> 1) & 3, 1);  // layer III
+  EXPECT_EQ(mp3[3] >> 6, 3);        // mono
+  EXPECT_NE(std::string(mp3.begin(), mp3.begin() + 3), "ID3");  // no tag in front of the frames
+  // A second frame follows the first at the length its header gives (48 kbps, 22.05 kHz: 72 * 48000 / 22050).
+  std::size_t second = 72 * 48000 / 22050 + ((mp3[2] >> 1) & 1);
+  EXPECT_EQ(mp3[second], 0xFF);
+  EXPECT_EQ(mp3[second + 1] & 0xE0, 0xE0);
+  EXPECT_EQ(EncodeMp3(tone, Rate, 48), mp3);
+}
+
+}  // namespace
+}  // namespace gen
