@@ -1,0 +1,86 @@
+#include "adventure/message_layout.h"
+
+#include "app/clock.h"
+#include "platform/platform.h"
+
+#include <string_view>
+
+namespace {
+
+// '@' and '$' are the writers' line breaks. Looked for in UTF-16, because in
+// Shift-JIS 0x40 ('@') is also the second byte of many double-byte characters.
+constexpr std::u16string_view BreakMarks = u"@$";
+
+// Cuts the text into lines until nothing of it is left. A forced break ends a
+// line wherever it stands; a text without one is cut every `perLine`
+// characters. The lines may be empty here (a text that starts with a break).
+//
+// The loop runs until the text is consumed rather than for a number of lines
+// estimated from the text's pixel width: narrow single-byte text needs more
+// cuts than such an estimate allows, and the end of a long line would be lost.
+std::vector<std::u16string> SplitMessage(std::u16string_view rest, size_t perLine)
+{
+    std::vector<std::u16string> lines;
+    for (;;) {
+        const size_t mark = rest.find_first_of(BreakMarks);
+        if (mark == std::u16string_view::npos) {
+            lines.emplace_back(rest.substr(0, perLine));
+            if (rest.size() <= perLine) break;
+            rest.remove_prefix(perLine);
+            continue;
+        }
+        // The part before a forced break stays whole, however long it is.
+        lines.emplace_back(rest.substr(0, mark));
+        const size_t next = rest.find_first_not_of(BreakMarks, mark);
+        if (next == std::u16string_view::npos) break;
+        rest.remove_prefix(next);
+    }
+    return lines;
+}
+
+} // namespace
+
+int MessageCharsPerLine(int fontSize, int width)
+{
+    const int spacing = fontSize / 5;
+    const int step = fontSize + spacing;
+    const int perLine = step > 0 ? width / step : width;
+    // A window narrower than one character still shows one per line instead of none.
+    return perLine > 0 ? perLine : 1;
+}
+
+int MessageLinePitch(int fontSize) { return fontSize + fontSize / 4; }
+
+MessageLines LayoutMessageAt(const std::string& text, int width, int fontSize)
+{
+    const std::u16string wide = SjisToUtf16(text);
+    const size_t perLine = static_cast<size_t>(MessageCharsPerLine(fontSize, width));
+    MessageLines lines;
+    for (const std::u16string& line : SplitMessage(wide, perLine)) {
+        // Breaks at the start or end of the text, or doubled ones, leave no blank line.
+        if (!line.empty()) lines.push_back(Utf16ToSjis(line));
+    }
+    return lines;
+}
+
+MessageLines LayoutMessage(const std::string& text, int width)
+{
+    return LayoutMessageAt(text, width, SystemValues[SysFontSize]);
+}
+
+MessageLines DrawMessageLinesWith(const MessageLines& lines, int topY, int fontSize,
+                                  const MessageLineDrawer& draw)
+{
+    const int pitch = MessageLinePitch(fontSize);
+    const size_t shown = lines.size() < MessageWindowLines ? lines.size() : MessageWindowLines;
+    for (size_t i = 0; i < shown; ++i) draw(MessageTextX, topY + static_cast<int>(i) * pitch, lines[i]);
+    return MessageLines(lines.begin() + static_cast<std::ptrdiff_t>(shown), lines.end());
+}
+
+MessageLines DrawMessageLines(const MessageLines& lines, int topY, unsigned colour, unsigned edgeColour)
+{
+    return DrawMessageLinesWith(lines, topY, SystemValues[SysFontSize],
+                                [colour, edgeColour](int x, int y, const std::string& line) {
+                                    DrawText(x, y, line, colour, edgeColour);
+                                });
+}

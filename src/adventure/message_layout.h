@@ -1,0 +1,39 @@
+// Message text layout shared by the adventure scenes and the in-stage dialogue:
+// breaking a Shift-JIS text into screen lines, and drawing them five at a time.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One screen line per entry, never empty, in Shift-JIS.
+using MessageLines = std::vector<std::string>;
+
+// The message board holds this many lines at once.
+constexpr int MessageWindowLines = 5;
+// Left edge of the text inside the board.
+constexpr int MessageTextX = 132;
+
+// Characters per line for a font size: width / (size + size / 5), at least one.
+int MessageCharsPerLine(int fontSize, int width);
+// Vertical distance between two lines for a font size: size + size / 4.
+int MessageLinePitch(int fontSize);
+
+// Breaks `text` into lines `width` pixels wide at the given font size. '@' and
+// '$' force a break (a run of them is one break and is not shown); other lines
+// are cut every MessageCharsPerLine characters. Works on UTF-16, so a
+// double-byte character is never split. Every character of the text ends up
+// in some line.
+MessageLines LayoutMessageAt(const std::string& text, int width, int fontSize);
+// The same at the game's default font size.
+MessageLines LayoutMessage(const std::string& text, int width);
+
+// Draws line i of a message at (x, y).
+using MessageLineDrawer = std::function<void(int x, int y, const std::string& line)>;
+
+// Hands the first five lines to `draw`, one pitch apart from topY, and returns
+// the lines after them (empty when five or fewer were given).
+MessageLines DrawMessageLinesWith(const MessageLines& lines, int topY, int fontSize,
+                                  const MessageLineDrawer& draw);
+// The same with the game's default font, in `colour` with an `edgeColour` outline.
+MessageLines DrawMessageLines(const MessageLines& lines, int topY, unsigned colour, unsigned edgeColour);

@@ -1,0 +1,297 @@
+#include "adventure/message_window.h"
+#include "adventure/scenario_player.h"
+#include "app/game.h"
+#include "app/game_state.h"
+#include "defs/definition_file.h"
+#include "platform/platform.h"
+#include "support/adventure_fixture.h"
+#include "support/fixture_game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Attack = 0x10;
+constexpr int Jump = 0x20;
+
+class ScenarioPlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = MakeTempDir("scenario-player");
+        ASSERT_TRUE(MakeAdventureFixtureGame(dir));
+    }
+    void SetUp() override { ASSERT_EQ(StartHeadlessGame(dir), ExitOrderly); }
+    void TearDown() override { EndGame(); }
+
+    // Story play, about to load the scenario of `stageIndex`.
+    static void EnterStory(int stageIndex, int stageCount, const ScenarioDef& scenario)
+    {
+        ASSERT_TRUE(WriteScenarioFile(dir, stageIndex, scenario));
+        EnterStoryWithoutWriting(stageIndex, stageCount);
+    }
+    static void EnterStoryWithoutWriting(int stageIndex, int stageCount)
+    {
+        Scene = SceneAdventure;
+        PlayMode = PlayStory;
+        AdventureStep = AdventureLoadScenario;
+        StageIndex = stageIndex;
+        StageCount = stageCount;
+        ASSERT_TRUE(RunFrameWith(0));  // the load frame
+        ASSERT_EQ(AdventureStep, AdventurePlayPage);
+    }
+    // One frame with attack down after one with nothing down: a fresh press.
+    static void Press()
+    {
+        RunFrameWith(0);
+        RunFrameWith(Attack);
+    }
+    // Presses through to `page` and shows its first frame.
+    static void TurnPageTo(int page)
+    {
+        Press();
+        RunFrameWith(0);
+        EXPECT_EQ(ScenarioPlayer.page, page);
+    }
+    static int PendingLines() { return static_cast<int>(ScenarioPlayer.pendingLines.size()); }
+
+    static bool PixelIs(int x, int y, FixtureColour c)
+    {
+        int r = 0, g = 0, b = 0;
+        return PresentedPixel(x, y, r, g, b) && r == c.r && g == c.g && b == c.b;
+    }
+
+    static inline std::string dir;
+};
+
+ScenarioDef Pages(std::initializer_list<ScenarioPage> pages) { return ScenarioDef{pages}; }
+
+// -- Scenarios that hold nothing to show ---------------------------------------------
+
+struct EmptyCase {
+    const char* name;
+    int stageIndex;
+    int stageCount;
+    int (*prepare)(const std::string& path);  // returns the warnings expected
+    int scene;
+};
+
+int ZeroPages(const std::string& path)
+{
+    std::string error;
+    EXPECT_TRUE(WriteDefinitionFile(path, ScenarioDef{}, error)) << error;
+    return 0;
+}
+int Missing(const std::string& path)
+{
+    fs::remove(path);
+    return 1;
+}
+int Truncated(const std::string& path)
+{
+    std::string error;
+    EXPECT_TRUE(WriteDefinitionFile(path, Pages({FixturePage("theme", u"abc"), FixturePage("theme", u"def")}), error));
+    fs::resize_file(path, fs::file_size(path) - 5);
+    return 1;
+}
+
+const EmptyCase EmptyCases[] = {
+    {"zero pages", 0, 2, ZeroPages, SceneAction},
+    {"a missing file", 1, 2, Missing, SceneAction},
+    {"a truncated file", 1, 2, Truncated, SceneAction},
+    {"a missing closing scenario", 2, 2, Missing, SceneEnding},
+};
+
+TEST_F(ScenarioPlayerTest, AnEmptyOrUnreadableScenarioHandsOverOnTheFirstPlayFrame)
+{
+    for (const EmptyCase& c : EmptyCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ScenarioPath(c.stageIndex);
+        const int warnings = c.prepare(dir + "/" + path);
+        ::testing::internal::CaptureStderr();
+        EnterStoryWithoutWriting(c.stageIndex, c.stageCount);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        int found = 0;
+        for (size_t at = err.find("warning"); at != std::string::npos; at = err.find("warning", at + 1)) ++found;
+        EXPECT_EQ(found, warnings) << err;
+        if (warnings > 0) {
+            EXPECT_NE(err.find(path), std::string::npos) << err;
+        }
+
+        RunFrameWith(0);
+        EXPECT_EQ(Scene, c.scene);
+        EXPECT_EQ(AdventureStep, AdventureLoadScenario);
+    }
+}
+
+// -- Paging ------------------------------------------------------------------------
+
+TEST_F(ScenarioPlayerTest, EachPressShowsTheNextFiveLinesThenTheNextPage)
+{
+    EnterStory(0, 1, Pages({FixturePage("theme", u"1@2@3@4@5@6@7"), FixturePage("theme", u"8")}));
+    RunFrameWith(0);
+    EXPECT_EQ(ScenarioPlayer.page, 0);
+    EXPECT_EQ(PendingLines(), 7);
+    Press();
+    EXPECT_EQ(ScenarioPlayer.page, 0);
+    EXPECT_EQ(PendingLines(), 2);
+    RunFrameWith(Attack);  // still down: not a new press
+    EXPECT_EQ(PendingLines(), 2);
+    Press();
+    EXPECT_EQ(ScenarioPlayer.page, 1);
+    RunFrameWith(0);
+    EXPECT_EQ(ScenarioPlayer.pendingLines, MessageLines{"8"});
+    EXPECT_EQ(Scene, SceneAdventure);
+}
+
+TEST_F(ScenarioPlayerTest, HoldingAttackAndJumpRunsOneWindowPerFrame)
+{
+    const ScenarioPage twelveLines = FixturePage("theme", u"1@2@3@4@5@6@7@8@9@10@11@12");
+    EnterStory(0, 1, Pages({twelveLines, FixturePage("theme", u"a"), FixturePage("theme", u"b")}));
+    RunFrameWith(0);
+    RunFrameWith(Attack | Jump);  // newly pressed: lines 6 to 12 remain
+    EXPECT_EQ(PendingLines(), 7);
+    RunFrameWith(Attack | Jump);  // both held: lines 11 and 12 remain
+    EXPECT_EQ(PendingLines(), 2);
+    RunFrameWith(Attack | Jump);
+    EXPECT_EQ(ScenarioPlayer.page, 1);
+    RunFrameWith(Attack | Jump);
+    EXPECT_EQ(ScenarioPlayer.page, 2);
+
+    // Attack held alone does not page on.
+    EnterStory(0, 1, Pages({twelveLines, FixturePage("theme", u"a")}));
+    RunFrameWith(Attack);
+    for (int i = 0; i < 5; ++i) RunFrameWith(Attack);
+    EXPECT_EQ(ScenarioPlayer.page, 0);
+    EXPECT_EQ(PendingLines(), 7);
+}
+
+// -- Music -------------------------------------------------------------------------
+
+TEST_F(ScenarioPlayerTest, MusicRestartsOnlyWhenThePageNamesAnotherFile)
+{
+    EnterStory(0, 1,
+               Pages({FixturePage("theme", u"one"), FixturePage("theme", u"two"), FixturePage("other", u"three"),
+                      FixturePage("silence", u"four"), FixturePage("theme", u""), FixturePage("theme", u"six")}));
+    RunFrameWith(0);
+    ASSERT_TRUE(MusicPlaying());
+
+    // Stopped behind the player's back: only a restart would bring it back.
+    StopMusic();
+    TurnPageTo(1);
+    EXPECT_FALSE(MusicPlaying()) << "the same music was restarted";
+
+    TurnPageTo(2);
+    EXPECT_TRUE(MusicPlaying()) << "other music did not start";
+
+    TurnPageTo(3);
+    EXPECT_FALSE(MusicPlaying()) << "a missing track must not leave the old one playing";
+
+    // A page without text starts its music once, not on every frame it shows.
+    TurnPageTo(4);
+    EXPECT_TRUE(MusicPlaying());
+    StopMusic();
+    for (int i = 0; i < 3; ++i) RunFrameWith(0);
+    EXPECT_FALSE(MusicPlaying()) << "an empty page restarted its music";
+
+    Press();
+    Press();
+    EXPECT_EQ(Scene, SceneAction);
+    EXPECT_FALSE(MusicPlaying()) << "the music outlived the scenario";
+}
+
+// -- The end of a scenario ---------------------------------------------------------
+
+struct EndCase {
+    int stageIndex;
+    int stageCount;
+    int progressBefore;
+    int scene;
+    int progressAfter;
+};
+
+const EndCase EndCases[] = {
+    {2, 3, 0, SceneAction, 2},   // progress raised
+    {1, 3, 2, SceneAction, 2},   // never lowered, but the file is still written
+    {3, 3, 1, SceneEnding, 3},   // the closing scenario leads to the ending
+};
+
+int SavedProgress(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.size() != 4) return -1;
+    int value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[static_cast<size_t>(i)]);
+    return value;
+}
+
+TEST_F(ScenarioPlayerTest, TheLastPageRecordsProgressAndHandsOver)
+{
+    for (const EndCase& c : EndCases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stageIndex) + " of " + std::to_string(c.stageCount));
+        StoryProgress = c.progressBefore;
+        EnterStory(c.stageIndex, c.stageCount, Pages({FixturePage("theme", u"last words")}));
+        RunFrameWith(0);
+        fs::remove(dir + "/SaveData.dat");
+        Press();
+        EXPECT_EQ(Scene, c.scene);
+        EXPECT_EQ(StoryProgress, c.progressAfter);
+        EXPECT_EQ(SavedProgress(dir + "/SaveData.dat"), c.progressAfter);
+        EXPECT_EQ(AdventureStep, AdventureLoadScenario);
+        EXPECT_EQ(ScenarioPlayer.page, 0);
+    }
+}
+
+// -- What a page shows ---------------------------------------------------------------
+
+TEST_F(ScenarioPlayerTest, APageShowsBackgroundStandsInOrderFaceBoardAndText)
+{
+    ScenarioPage page = FixturePage("theme", u"テスト");
+    page.stands = {{"hero", 100, 40, 0}, {"rival", 130, 60, 1}};
+    EnterStory(0, 1, Pages({page}));
+    for (int i = 0; i < 60; ++i) RunFrameWith(0);  // past the fade in
+
+    EXPECT_TRUE(PixelIs(10, 10, {3, 5, 120})) << "background";
+    EXPECT_TRUE(PixelIs(105, 45, HeroColour)) << "first stand";
+    // The rival is drawn over the hero and mirrored: its right half shows on the left.
+    EXPECT_TRUE(PixelIs(140, 100, RivalRightColour)) << "second stand over the first, mirrored";
+    EXPECT_TRUE(PixelIs(180, 100, RivalLeftColour)) << "mirrored stand, right side";
+    EXPECT_TRUE(PixelIs(30, 365, FaceColour)) << "face";
+    EXPECT_TRUE(PixelIs(620, 465, BoardColour)) << "board";
+
+    int white = 0;
+    for (int y = 360; y < 380; ++y)
+        for (int x = 132; x < 190; ++x) white += PixelIs(x, y, {255, 255, 255}) ? 1 : 0;
+    EXPECT_GT(white, 20) << "text in the first line";
+}
+
+TEST_F(ScenarioPlayerTest, TheIndicatorBlinksOnATimerThatPagesDoNotReset)
+{
+    EnterStory(0, 1, Pages({FixturePage("theme", u"a"), FixturePage("theme", u"b")}));
+    AdventureWindow.blinkMs = 0;
+    std::vector<int> shown;
+    for (int frame = 1; frame <= 130; ++frame) {
+        // Turning the page on frame 100 must not restart the blinking.
+        RunFrameWith(frame == 100 ? Attack : 0);
+        if (PixelIs(IndicatorMarkX, IndicatorMarkY, IndicatorColour)) {
+            shown.push_back(frame);
+        } else {
+            EXPECT_TRUE(PixelIs(IndicatorMarkX, IndicatorMarkY, BoardColour) || frame < 50) << frame;
+        }
+    }
+    EXPECT_EQ(ScenarioPlayer.page, 1);
+    // 16 ms a frame: shown once past 1000 ms (frame 63) up to the frame that passes 2000 ms.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 63);
+    EXPECT_EQ(shown.back(), 126);
+    EXPECT_EQ(shown.size(), 64u);
+}
+
+} // namespace
