@@ -1,31 +1,125 @@
+// Start-up loading of the action stage's shared resources, in the game's
+// order: system pictures and the stage count, effect kinds, the player, the
+// enemies, system sounds, item pictures and stage-object kinds.
 #include "stage/action_resources.h"
 
-#include "app/game_state.h"
+#include <iostream>
+
+#include "actors/effects.h"
+#include "actors/enemies.h"
+#include "actors/events.h"
+#include "actors/items.h"
+#include "actors/stage_objects.h"
 #include "app/file_list.h"
-
-#include <string>
-
-namespace {
-
-// Stages are "data/ActStage0.dat", "data/ActStage1.dat", ... without gaps: the
-// count stops at the first missing number, even if later numbers exist.
-int CountStageFiles()
-{
-    int count = 0;
-    while (!ListFiles("data/ActStage" + std::to_string(count) + ".dat").empty()) ++count;
-    return count;
-}
-
-} // namespace
+#include "app/game_state.h"
+#include "app/picture_cells.h"
+#include "platform/platform.h"
+#include "stage/kind_graphics.h"
+#include "stage/player.h"
+#include "stage/stage_loading.h"
 
 ActionPictures SystemPictures;
 int SystemSounds[SystemSoundCount] = {-1, -1, -1, -1, -1, -1, -1};
 std::vector<ActorDef> EnemyDefs;
 std::string ActionResourceError;
 
+namespace {
+
+constexpr int SystemSoundBuffers = 3;
+constexpr const char* SystemSoundPaths[SystemSoundCount] = {
+    "sound/touchGround.mp3", "sound/playerDamage.mp3", "sound/playerDown1.mp3", "sound/playerDown2.mp3",
+    "sound/emerge.mp3",      "sound/getWepon.mp3",     "sound/getItem.mp3",
+};
+constexpr const char* ItemPicturePaths[ItemKindCount] = {
+    "graphic/Item/LifeRecover.png", "graphic/Item/Muteki.png", "graphic/Item/HeatVulcan.png",
+    "graphic/Item/FlameEdge.png",
+};
+
+// Stages are "data/ActStage0.dat", "data/ActStage1.dat", ... without gaps: the
+// count stops at the first missing number, even if later numbers exist.
+int CountStageFiles()
+{
+    int count = 0;
+    while (!ListFiles(StageFilePath(count)).empty()) ++count;
+    return count;
+}
+
+void LoadSystemPictures()
+{
+    ActionPictures& p = SystemPictures;
+    p.ready = LoadPicture("graphic/system/Ready.bmp");
+    p.pause = LoadPicture("graphic/system/pouse.png");
+    p.messageBoard = LoadPicture("graphic/system/messageBoad.bmp");
+    for (int i = 0; i < 3; ++i) p.life[i] = LoadPicture("graphic/system/StatusLife" + std::to_string(i + 1) + ".bmp");
+    int width = 0;
+    PictureSize(p.life[0], width, p.gaugeHeight);
+    p.gaugeUnit = width / 10;
+    p.gameOver = LoadPicture("graphic/system/GameOver.bmp");
+    p.stageClear = LoadPicture("graphic/system/StageClear.bmp");
+    const std::vector<int> labels = LoadPictureDivided("graphic/system/Bonus.bmp", 4, 1, 4);
+    for (size_t i = 0; i < labels.size() && i < 4; ++i) p.bonus[i] = labels[i];
+    StageCount = CountStageFiles();
+    Items.reserve(20);
+    Enemies.reserve(20);
+    EffectKinds.reserve(20);
+    StageEvents.reserve(10);
+    Gimmicks.reserve(20);
+}
+
+// The player file's last actor is the player; of it the game keeps the side,
+// motions, geometry, life and traits.
+bool LoadPlayer(std::string& error)
+{
+    std::vector<ActorDef> actors;
+    if (!LoadActorGraphics(true, actors, error)) return false;
+    PlayerDef = ActorDef{};
+    if (actors.empty()) {
+        if (StageCount == 0) return true;
+        error = "data/ActPlayer.dat: no player definition, but there are stages to play";
+        return false;
+    }
+    ActorDef& last = actors.back();
+    PlayerDef.enemySide = last.enemySide;
+    PlayerDef.motions = std::move(last.motions);
+    PlayerDef.halfWidth = last.halfWidth;
+    PlayerDef.halfHeight = last.halfHeight;
+    PlayerDef.baseWidth = last.baseWidth;
+    PlayerDef.baseHeight = last.baseHeight;
+    PlayerDef.bodyBox = last.bodyBox;
+    PlayerDef.life = last.life;
+    PlayerDef.traitFlags = last.traitFlags;
+    return true;
+}
+
+void LoadSoundsAndItems()
+{
+    for (int i = 0; i < SystemSoundCount; ++i) SystemSounds[i] = LoadSound(SystemSoundPaths[i], SystemSoundBuffers);
+    for (int i = 0; i < ItemKindCount; ++i) ItemPictures[static_cast<size_t>(i)] = LoadPicture(ItemPicturePaths[i]);
+}
+
+bool LoadAll(std::string& error)
+{
+    LoadSystemPictures();
+    if (!LoadEffectKinds(error)) return false;
+    if (!LoadPlayer(error)) return false;
+    if (!LoadActorGraphics(false, EnemyDefs, error)) return false;
+    LoadSoundsAndItems();
+    return LoadGimmickKinds(error);
+}
+
+} // namespace
+
+void PlaySystemSound(int index)
+{
+    if (index >= 0 && index < SystemSoundCount) PlaySound(SystemSounds[index], false);
+}
+
 bool LoadActionResources()
 {
     ResetForNewGame();
-    StageCount = CountStageFiles();
-    return true;
+    ActionResourceError.clear();
+    if (LoadAll(ActionResourceError)) return true;
+    // Play goes on with what could be loaded; the reason is on stderr.
+    std::cerr << "Tessaroon: " << ActionResourceError << "\n";
+    return false;
 }

@@ -17,6 +17,13 @@ void PlanMovement(const ActorDef& def, Actor& actor);
 // Moves by the plan less the collision push.
 void ApplyMovement(Actor& actor, int pushX, int pushY);
 
+// The movement step of the actor's current motion at its frame index
+// ((0, 0) when the motion has none there).
+MoveStep CurrentMoveStep(const ActorDef& def, const Actor& actor);
+
+// The horizontal part of PlanMovement: speed towards the facing.
+void PlanStep(Actor& actor, int speed);
+
 // The vertical part of PlanMovement on its own: moveY += 7 - c where
 // c = riseCounter (+ jump when on a floor), riseCounter = max(c - 1, 0).
 void PlanFall(Actor& actor, int jump);
