@@ -120,7 +120,7 @@ TEST(Sequencer, RejectsBrokenSongsWithAReason) {
     const char* patch;
     const char* message;
   } cases[] = {
-      {R"({"patterns": {"A": {"melody": "C4 . .", "drums": "k . . ."}}, "order": ["A"]})", "has 4 steps"},
+      {R"({"patterns": {"A": {"melody": "C4 . .", "drums": "k . . ."}}, "order": ["A"]})", "has 3 steps, the pattern's others 4"},
       {R"({"patterns": {"A": {"melody": "X9"}}, "order": ["A"]})", "\"X9\" is not a step"},
       {R"({"patterns": {"A": {"drums": "s"}}, "order": ["A"]})", "\"s\" is not a step"},
       {R"({"order": ["Z"]})", "unknown pattern \"Z\""},
@@ -129,7 +129,8 @@ TEST(Sequencer, RejectsBrokenSongsWithAReason) {
   };
   for (const Case& c : cases) {
     json source = json::parse(SongJson);
-    for (const auto& [key, value] : json::parse(c.patch).items()) source[key] = value;
+    json patch = json::parse(c.patch);
+    for (const auto& [key, value] : patch.items()) source[key] = value;
     try {
       ParseSongRecipe(source);
       ADD_FAILURE() << "accepted " << c.patch;
