@@ -13,13 +13,13 @@ constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 void CopyPicture(int handle, bool transparent, const SDL_Rect& destination, double degrees,
                  SDL_RendererFlip flip)
 {
-    SDL_Rect source;
-    SDL_Texture* texture = PrepareTexture(handle, transparent, source);
-    if (texture == nullptr) return;
-    if (degrees == 0.0 && flip == SDL_FLIP_NONE)
-        SDL_RenderCopy(Platform.renderer, texture, &source, &destination);
+    const PreparedPicture picture = PreparePicture(handle, transparent, flip);
+    if (picture.texture == nullptr) return;
+    if (degrees == 0.0 && picture.flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(Platform.renderer, picture.texture, &picture.source, &destination);
     else
-        SDL_RenderCopyEx(Platform.renderer, texture, &source, &destination, degrees, nullptr, flip);
+        SDL_RenderCopyEx(Platform.renderer, picture.texture, &picture.source, &destination, degrees, nullptr,
+                         picture.flip);
 }
 
 // Quarter turns given in radians come out a hair off 90 degrees; SDL only
@@ -77,18 +77,18 @@ void DrawPictureStretched(int x1, int y1, int x2, int y2, int handle, bool trans
 void DrawPictureRegion(int destX, int destY, int srcX, int srcY, int width, int height, int handle,
                        bool transparent)
 {
-    SDL_Rect source;
-    SDL_Texture* texture = PrepareTexture(handle, transparent, source);
-    if (texture == nullptr) return;
+    const PreparedPicture picture = PreparePicture(handle, transparent, SDL_FLIP_NONE);
+    if (picture.texture == nullptr) return;
+    const SDL_Rect& source = picture.source;
     // Only the part of the asked region that lies inside the picture is drawn,
     // at the place it would have had.
-    const SDL_Rect picture{0, 0, source.w, source.h};
+    const SDL_Rect whole{0, 0, source.w, source.h};
     const SDL_Rect asked{srcX, srcY, width, height};
     SDL_Rect inside;
-    if (SDL_IntersectRect(&picture, &asked, &inside) == SDL_FALSE) return;
+    if (SDL_IntersectRect(&whole, &asked, &inside) == SDL_FALSE) return;
     const SDL_Rect from{source.x + inside.x, source.y + inside.y, inside.w, inside.h};
     const SDL_Rect to{destX + inside.x - srcX, destY + inside.y - srcY, inside.w, inside.h};
-    SDL_RenderCopy(Platform.renderer, texture, &from, &to);
+    SDL_RenderCopy(Platform.renderer, picture.texture, &from, &to);
 }
 
 void DrawPictureTurned(int centreX, int centreY, double scale, double angle, int handle, bool transparent,

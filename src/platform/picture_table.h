@@ -16,10 +16,12 @@ struct PictureSource {
     SDL_Surface* pixels = nullptr;   // ARGB8888, kept to build the looks on demand
     bool hasAlpha = false;           // the file carried its own transparency
     int handles = 0;                 // live handles showing this source
-    // One texture per look, opaque [0] and cut out [1]; made on first use.
-    std::array<std::array<SDL_Texture*, 2>, 3> textures{};
-    // The multiply look bakes its parameter in; this is the one it was made for.
-    std::array<int, 2> multiplyParameter{};
+    // One texture per look, opaque or cut out, plain or mirrored (see
+    // TextureSlot); made on first use.
+    std::array<SDL_Texture*, 12> textures{};
+    // The multiply look bakes its parameter in; this is the one each of its
+    // four textures was made for.
+    std::array<int, 4> multiplyParameter{};
 };
 
 struct PictureEntry {
@@ -33,9 +35,17 @@ extern std::vector<PictureEntry> PictureEntries;
 // The entry behind a handle, or null for -1, unknown or released handles.
 const PictureEntry* FindPicture(int handle);
 
+// What to hand SDL for drawing one picture: the texture, the handle's rectangle
+// in it and the flips still to do while copying.
+struct PreparedPicture {
+    SDL_Texture* texture = nullptr;   // null: nothing to draw
+    SDL_Rect source{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
 // Chooses and prepares the texture for drawing `handle` with the current blend
-// mode; sourceRect receives the handle's rectangle in it. Null when nothing is
-// to be drawn.
-SDL_Texture* PrepareTexture(int handle, bool transparent, SDL_Rect& sourceRect);
+// mode and the asked flip. The software renderer would build a flipped copy on
+// every mirrored draw, so there a mirrored texture is made once and used instead.
+PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip flip);
 
 void DestroySourceTextures(PictureSource& source);

@@ -1,6 +1,7 @@
 // The textures behind a picture, made on first use from its kept pixels: plain,
 // colour-inverted and multiplicative, each opaque or with transparent parts cut
-// out. Most pictures only ever need one of the six.
+// out, and (software renderer only) mirrored. Most pictures only ever need one
+// or two of them.
 #include "platform/picture_table.h"
 
 namespace {
@@ -31,7 +32,18 @@ uint32_t LookPixel(uint32_t pixel, PictureLook look, uint32_t alpha, uint32_t pa
     return 0xFF000000u | red << 16 | green << 8 | blue;
 }
 
-SDL_Texture* MakeLookTexture(const PictureSource& source, PictureLook look, bool cutout, int parameter)
+struct TextureKind {
+    PictureLook look;
+    bool cutout;
+    bool mirrored;
+};
+
+size_t TextureSlot(TextureKind kind)
+{
+    return (static_cast<size_t>(kind.look) * 2 + (kind.cutout ? 1 : 0)) * 2 + (kind.mirrored ? 1 : 0);
+}
+
+SDL_Texture* MakeLookTexture(const PictureSource& source, TextureKind kind, int parameter)
 {
     const SDL_Surface* pixels = source.pixels;
     std::vector<uint32_t> converted(static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h));
@@ -40,8 +52,9 @@ SDL_Texture* MakeLookTexture(const PictureSource& source, PictureLook look, bool
                                                             static_cast<size_t>(y) * pixels->pitch);
         uint32_t* out = converted.data() + static_cast<size_t>(y) * pixels->w;
         for (int x = 0; x < pixels->w; ++x) {
-            const uint32_t alpha = cutout ? CutoutAlpha(row[x], source.hasAlpha) : 255u;
-            out[x] = LookPixel(row[x], look, alpha, static_cast<uint32_t>(parameter));
+            const uint32_t pixel = row[kind.mirrored ? pixels->w - 1 - x : x];
+            const uint32_t alpha = kind.cutout ? CutoutAlpha(pixel, source.hasAlpha) : 255u;
+            out[x] = LookPixel(pixel, kind.look, alpha, static_cast<uint32_t>(parameter));
         }
     }
     SDL_Texture* texture = SDL_CreateTexture(Platform.renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -51,19 +64,27 @@ SDL_Texture* MakeLookTexture(const PictureSource& source, PictureLook look, bool
     return texture;
 }
 
-SDL_Texture* LookTexture(PictureSource& source, PictureLook look, bool cutout, int parameter)
+SDL_Texture* LookTexture(PictureSource& source, TextureKind kind, int parameter)
 {
-    SDL_Texture*& texture = source.textures[static_cast<size_t>(look)][cutout ? 1 : 0];
-    int& madeFor = source.multiplyParameter[cutout ? 1 : 0];
-    if (texture != nullptr && look == PictureLook::Multiply && madeFor != parameter) {
+    const size_t slot = TextureSlot(kind);
+    SDL_Texture*& texture = source.textures[slot];
+    const bool multiply = kind.look == PictureLook::Multiply;
+    int& madeFor = source.multiplyParameter[slot % 4];
+    if (texture != nullptr && multiply && madeFor != parameter) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
     }
     if (texture == nullptr) {
-        texture = MakeLookTexture(source, look, cutout, parameter);
-        if (look == PictureLook::Multiply) madeFor = parameter;
+        texture = MakeLookTexture(source, kind, parameter);
+        if (multiply) madeFor = parameter;
     }
     return texture;
+}
+
+bool SoftwareRenderer()
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(Platform.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 PictureLook LookForBlend(int mode)
@@ -75,27 +96,34 @@ PictureLook LookForBlend(int mode)
 
 } // namespace
 
-SDL_Texture* PrepareTexture(int handle, bool transparent, SDL_Rect& sourceRect)
+PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip flip)
 {
+    PreparedPicture prepared;
     const PictureEntry* entry = Platform.started ? FindPicture(handle) : nullptr;
-    if (entry == nullptr) return nullptr;
+    if (entry == nullptr) return prepared;
+    PictureSource& source = PictureSources[static_cast<size_t>(entry->source)];
     const int mode = Platform.blendMode;
-    const PictureLook look = LookForBlend(mode);
-    SDL_Texture* texture = LookTexture(PictureSources[static_cast<size_t>(entry->source)], look, transparent,
-                                       Platform.blendParameter);
-    if (texture == nullptr) return nullptr;
+    const bool premirror = (flip & SDL_FLIP_HORIZONTAL) != 0 && SoftwareRenderer();
+    const TextureKind kind{LookForBlend(mode), transparent, premirror};
+    prepared.texture = LookTexture(source, kind, Platform.blendParameter);
+    if (prepared.texture == nullptr) return prepared;
     const bool fades = mode == BlendAlpha || mode == BlendInvertedAlpha;
-    SDL_SetTextureBlendMode(texture, look == PictureLook::Multiply ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(fades ? Platform.blendParameter : 255));
-    sourceRect = entry->rect;
-    return texture;
+    SDL_SetTextureBlendMode(prepared.texture,
+                            kind.look == PictureLook::Multiply ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(prepared.texture, static_cast<Uint8>(fades ? Platform.blendParameter : 255));
+    prepared.source = entry->rect;
+    prepared.flip = flip;
+    if (premirror) {
+        prepared.source.x = source.pixels->w - entry->rect.x - entry->rect.w;
+        prepared.flip = static_cast<SDL_RendererFlip>(flip & ~SDL_FLIP_HORIZONTAL);
+    }
+    return prepared;
 }
 
 void DestroySourceTextures(PictureSource& source)
 {
-    for (auto& looks : source.textures)
-        for (SDL_Texture*& texture : looks) {
-            if (texture != nullptr) SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
+    for (SDL_Texture*& texture : source.textures) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
 }

@@ -31,14 +31,16 @@ constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;
 
 // Opens the window (or the off-screen surface), audio and input. False when the
-// machine cannot give us what we need; nothing else may be called then.
+// machine cannot give us what we need; nothing else may be called then. A
+// missing sound device is not a failure: the game then runs silent. Calling it
+// again while started changes nothing and returns true.
 bool PlatformStart(const PlatformConfig& config);
 // Releases every handle and closes everything. Safe to call twice.
 void PlatformShutdown();
 bool PlatformIsHeadless();
 
 // A fatal start-up problem: always written to stderr; shown in a message box
-// too when a window exists.
+// too when a window exists. Title and text are UTF-8 (file names, plain words).
 void ShowFatalMessage(const std::string& title, const std::string& text);
 
 // ---- Frame ----------------------------------------------------------------

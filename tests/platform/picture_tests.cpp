@@ -82,6 +82,20 @@ TEST_F(CellTest, CellsAreCutLeftToRightThenTopToBottom)
     }
 }
 
+TEST_F(CellTest, MirroredCellShowsOnlyItsOwnPixels)
+{
+    const std::vector<int> cells = LoadPictureCells("cells.bmp", 4, 2, 2, 2, 1);
+    DrawPictureMirrored(10, 10, cells[0], false);
+    DrawPictureMirrored(20, 10, cells[1], false);
+    DrawPictureTurned(31, 10, 1.0, 0.0, cells[2], false, true);
+    EXPECT_TRUE(Near(PixelAt(10, 10), Rgb{20, 0, 0}, 0));
+    EXPECT_TRUE(Near(PixelAt(11, 10), Rgb{10, 0, 0}, 0));
+    EXPECT_TRUE(Near(PixelAt(20, 10), Rgb{40, 0, 0}, 0));
+    EXPECT_TRUE(Near(PixelAt(21, 10), Rgb{30, 0, 0}, 0));
+    EXPECT_TRUE(Near(PixelAt(30, 10), Rgb{60, 0, 0}, 0));
+    EXPECT_TRUE(Near(PixelAt(31, 10), Rgb{50, 0, 0}, 0));
+}
+
 TEST_F(CellTest, GridThatDoesNotFitGivesOnlyMinusOnes)
 {
     EXPECT_EQ(LoadPictureCells("cells.bmp", 2, 1, 1, 5, 1), (std::vector<int>{-1, -1}));   // wider than the picture
