@@ -47,11 +47,7 @@ protected:
         ASSERT_EQ(AdventureStep, AdventurePlayPage);
     }
     // One frame with attack down after one with nothing down: a fresh press.
-    static void Press()
-    {
-        RunFrameWith(0);
-        RunFrameWith(Attack);
-    }
+    static void Press() { PressButtons(Attack); }
     // Presses through to `page` and shows its first frame.
     static void TurnPageTo(int page)
     {

@@ -61,3 +61,9 @@ ScenarioPage FixturePage(const std::string& music, const std::u16string& text)
     page.text = Utf16ToSjis(text);
     return page;
 }
+
+void PressButtons(int buttons)
+{
+    RunFrameWith(0);
+    RunFrameWith(buttons);
+}

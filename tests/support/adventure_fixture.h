@@ -33,3 +33,6 @@ bool WriteScenarioFile(const std::string& dir, int index, const ScenarioDef& sce
 // A page in the fixture's scenery: background "room", face "hero", the given
 // music and text (UTF-16, stored as Shift-JIS like the game's data).
 ScenarioPage FixturePage(const std::string& music, const std::u16string& text);
+
+// One frame with nothing down, then one with `buttons` down: a fresh press.
+void PressButtons(int buttons);
