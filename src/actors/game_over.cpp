@@ -1,6 +1,7 @@
 // The game over: the picture faded in, held 2500 ms and faded out; the score
 // is offered to the high-score table, which the title scene then shows.
 #include "actors/action_flow.h"
+#include "actors/held_screen.h"
 #include "actors/sequences.h"
 #include "app/clock.h"
 #include "app/fade.h"
@@ -39,23 +40,8 @@ void RunGameOver()
         SetFade(FadeFromPicture, 5);
         sequence.phase = 1;
         break;
-    case 1:
-        if (FadeMode == FadeNone) sequence.phase = 2;
-        DrawGameOver();
-        break;
-    case 2:
-        sequence.timer += ElapsedMs;
-        if (sequence.timer > GameOverMs) {
-            sequence.timer = 0;
-            StartFade(FadeToPicture, 1500);
-            sequence.phase = 3;
-        }
-        DrawGameOver();
-        break;
     default:
-        if (FadeMode != FadeNone) {
-            DrawGameOver();
-        } else {
+        if (RunHeldScreen(sequence, GameOverMs, 1500, DrawGameOver)) {
             LeaveToHighScores();
         }
         break;

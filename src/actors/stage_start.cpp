@@ -1,6 +1,7 @@
 // The stage start: loading the stage in its first frame, then the title card
 // while the stage fades in, shown 1500 ms and faded out into the Ready display.
 #include "actors/action_flow.h"
+#include "actors/held_screen.h"
 #include "actors/sequences.h"
 #include "actors/stage_tables.h"
 #include "app/clock.h"
@@ -35,23 +36,8 @@ void RunStageStart()
         SetFade(FadeFromPicture, 3);
         sequence.phase = 1;
         break;
-    case 1:
-        if (FadeMode == FadeNone) sequence.phase = 2;
-        DrawTitleCard();
-        break;
-    case 2:
-        sequence.timer += ElapsedMs;
-        if (sequence.timer > TitleCardMs) {
-            sequence.timer = 0;
-            StartFade(FadeToPicture, 1000);
-            sequence.phase = 3;
-        }
-        DrawTitleCard();
-        break;
     default:
-        if (FadeMode != FadeNone) {
-            DrawTitleCard();
-        } else {
+        if (RunHeldScreen(sequence, TitleCardMs, 1000, DrawTitleCard)) {
             ActionState = Ready;
             sequence.phase = 0;
         }

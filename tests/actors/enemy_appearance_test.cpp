@@ -1,0 +1,132 @@
+// Appearance points: when they produce enemies, where, and the boss music.
+#include "action_world.h"
+
+#include "actors/action_flow.h"
+#include "actors/enemies.h"
+#include "app/clock.h"
+#include "stage/map.h"
+
+namespace {
+
+class Appearance : public ActionWorld {
+protected:
+    int kind = 0;
+    void SetUp() override
+    {
+        ActionWorld::SetUp();
+        kind = AddEnemyKind(BoxActor(32, 32, 1));
+    }
+    AppearancePoint& AddPoint(int maxCount, int probability, int randomWidth, int tileX, int tileY)
+    {
+        AppearancePoint point;
+        point.kind = kind;
+        point.maxCount = maxCount;
+        point.probability = probability;
+        point.randomWidth = randomWidth;
+        point.tileX = tileX;
+        point.tileY = tileY;
+        Stage.appearancePoints.push_back(point);
+        return Stage.appearancePoints.back();
+    }
+    // Runs `frames` appearance passes (one frame each) and returns the live count.
+    int Run(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            Tick();
+            RunEnemyAppearance();
+        }
+        return static_cast<int>(Enemies.size());
+    }
+};
+
+TEST_F(Appearance, MaxCountZeroNeverProduces)
+{
+    AddPoint(0, 100, 0, 5, 5);
+    EXPECT_EQ(Run(120), 0);
+}
+
+TEST_F(Appearance, CertainPointProducesItsCountInConsecutiveFramesAtOneSpot)
+{
+    AddPoint(3, 100, 0, 5, 4);
+    EXPECT_EQ(Run(1), 1);
+    EXPECT_EQ(Run(1), 2);
+    EXPECT_EQ(Run(5), 3);
+    for (const Enemy& enemy : Enemies) {
+        EXPECT_EQ(enemy.actor.x, 160);
+        EXPECT_EQ(enemy.actor.y, 128);
+        EXPECT_EQ(enemy.actor.requestedMotion, ActionPlaced);
+        EXPECT_EQ(enemy.actor.facing, 0);
+        EXPECT_EQ(enemy.actor.life, 30);
+    }
+    EXPECT_EQ(Stage.appearancePoints[0].spawned, 3);
+}
+
+TEST_F(Appearance, ChancePointsOnlyInPlayAndAtMostOncePer60Frames)
+{
+    AddPoint(100, 99, 0, 5, 4);
+    for (int state : {Ready, EventControl, StageResults}) {
+        ActionState = state;
+        EXPECT_EQ(Run(240), 0) << state;
+    }
+    ActionState = Playing;
+    int produced = Run(600);
+    EXPECT_GE(produced, 7);   // ten ticks at 99 %
+    EXPECT_LE(produced, 10);
+    for (const Enemy& enemy : Enemies) {
+        EXPECT_EQ(enemy.actor.requestedMotion, ActionAppeared);
+    }
+}
+
+TEST_F(Appearance, OnlyPointsOnScreenAndInsideTheMap)
+{
+    struct Case {
+        int scrollX;
+        int tileX;
+        bool produces;
+    };
+    for (Case c : std::vector<Case>{{0, 20, false}, {0, 19, true}, {32, 0, false}, {32, 1, true},
+                                    {640, 39, true}}) {
+        Stage.appearancePoints.clear();
+        Enemies.clear();
+        ScrollX = c.scrollX;
+        AddPoint(1, 100, 0, c.tileX, 3);
+        EXPECT_EQ(Run(1) == 1, c.produces) << c.scrollX << " " << c.tileX;
+    }
+}
+
+TEST_F(Appearance, WidthHundredStartsAScreenToTheLeft)
+{
+    AddPoint(1, 100, 100, 10, 3);
+    Run(1);
+    ASSERT_EQ(Enemies.size(), 1u);
+    EXPECT_EQ(Enemies[0].actor.x, 320 - 640 - 32);
+    EXPECT_LT(Enemies[0].actor.x + 32, ScrollX);
+}
+
+TEST_F(Appearance, ScatterStaysWithinTheRandomWidth)
+{
+    AddPoint(40, 100, 2, 10, 3);
+    Run(40);
+    bool left = false;
+    bool right = false;
+    for (const Enemy& enemy : Enemies) {
+        int offset = enemy.actor.x - 320;
+        EXPECT_EQ(offset % 32, 0);
+        EXPECT_LE(std::abs(offset), 64);
+        left = left || offset < 0;
+        right = right || offset > 0;
+    }
+    EXPECT_TRUE(left && right);
+}
+
+TEST_F(Appearance, RespawnReopensEveryPoint)
+{
+    AddPoint(2, 100, 0, 5, 3);
+    Run(3);
+    ASSERT_EQ(Enemies.size(), 2u);
+    ResetEnemiesForRespawn();
+    EXPECT_TRUE(Enemies.empty());
+    EXPECT_EQ(Run(3), 2);
+}
+
+}  // namespace
