@@ -1,9 +1,138 @@
 #include "menus/config_screen.h"
 
+#include "app/clock.h"
 #include "app/game_state.h"
+#include "app/input.h"
+#include "menus/menu_input.h"
+#include "menus/menu_text.h"
+#include "menus/saved_data.h"
+#include "menus/title_menu.h"
+#include "platform/platform.h"
 
-void RunConfigScreen()
+ConfigScreenState ConfigScreen;
+
+namespace {
+
+constexpr int ScreenFontSize = 32;
+constexpr int CursorX = 40;
+constexpr int TextX = 80;
+constexpr int RowY[ConfigRowCount] = {100, 160, 220, 280, 340, 380};
+constexpr int TextY[ConfigRowCount] = {105, 165, 225, 285, 355, 395};
+
+// The logical buttons that rows 0 to 2 rebind.
+constexpr int RowButton[3] = {LogicalAttack, LogicalJump, LogicalSpecial};
+
+// Easy, normal, hard, in the order left to right on the screen.
+constexpr int Divisors[3] = {4, 2, 1};
+
+// The buttons a row can take, in the order that decides between two pressed together.
+constexpr int CaptureOrder[8] = {ButtonA, ButtonB, ButtonC, ButtonX, ButtonY, ButtonZ, ButtonL, ButtonR};
+
+std::string RowLabel(int row)
+{
+    // Padded with full-width spaces to six characters, so the names after them line up.
+    static const std::string labels[ConfigRowCount] = {
+        MenuWords(u"攻撃　　　　"),       MenuWords(u"ジャンプ　　"),
+        MenuWords(u"特殊攻撃　　"),       MenuWords(u"難易度　　　"),
+        MenuWords(u"設定を保存して戻る"), MenuWords(u"キャンセル"),
+    };
+    return labels[row];
+}
+
+// "ボタンＡ" .. "ボタンＲ" for a single bound button; nothing for any other mask.
+std::string ButtonName(int mask)
+{
+    static const std::u16string letters = u"ＡＢＣＸＹＺＬＲ";
+    for (int i = 0; i < 8; ++i) {
+        if (mask == CaptureOrder[i]) return MenuWords(u"ボタン" + letters.substr(i, 1));
+    }
+    return {};
+}
+
+std::string DifficultyText(int divisor)
+{
+    // The arrows point where the choice can still go.
+    switch (divisor) {
+    case 4: return "  EASY >";
+    case 2: return "< NORMAL >";
+    case 1: return "< HARD";
+    default: return {};
+    }
+}
+
+void ChooseDifficulty()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (Divisors[i] == DifficultyDivisor) ConfigScreen.difficultyIndex = i;
+    }
+    if (GetButtonState(ButtonLeft, 1) == ButtonPressed && ConfigScreen.difficultyIndex > 0) {
+        ConfigScreen.difficultyIndex -= 1;
+    }
+    if (GetButtonState(ButtonRight, 1) == ButtonPressed && ConfigScreen.difficultyIndex < 2) {
+        ConfigScreen.difficultyIndex += 1;
+    }
+    // Also without a press: whatever the file held, the row shows and keeps a real difficulty.
+    DifficultyDivisor = Divisors[ConfigScreen.difficultyIndex];
+}
+
+// The first button of the capture order newly pressed (raw, whatever it is bound to), or 0.
+int CapturedButton()
+{
+    for (int bit : CaptureOrder) {
+        if (GetButtonState(bit, 1) == ButtonPressed) return bit;
+    }
+    return 0;
+}
+
+void LeaveToTitle()
 {
     Scene = SceneTitle;
     PlayMode = PlayTitleMenu;
+}
+
+void ActOnRow(int captured)
+{
+    const int row = ConfigScreen.row;
+    if (row <= ConfigSpecialRow) {
+        ButtonMappingAccess(RowButton[row], captured);
+    } else if (row == ConfigSaveRow) {
+        WriteConfigData();
+        LeaveToTitle();
+    } else if (row == ConfigCancelRow) {
+        ReloadConfigData();
+        LeaveToTitle();
+    }
+}
+
+void DrawConfigScreen()
+{
+    DrawPicture(0, 0, TitlePictures.configBackground, false);
+    SetFontSize(ScreenFontSize);
+    if (SystemValues[SysTick20] != 0) ConfigScreen.cursorFrame = (ConfigScreen.cursorFrame + 1) % 3;
+    DrawPicture(CursorX, RowY[ConfigScreen.row], PictureCell(TitlePictures.cursor, ConfigScreen.cursorFrame), true);
+    for (int row = ConfigAttackRow; row <= ConfigDifficultyRow; ++row) {
+        DrawMenuText(TextX, TextY[row], ConfigRowText(row), MenuWhite());
+    }
+    SetFontSize(SystemValues[SysFontSize]);
+    DrawMenuText(TextX, TextY[ConfigSaveRow], ConfigRowText(ConfigSaveRow), MenuWhite());
+    DrawMenuText(TextX, TextY[ConfigCancelRow], ConfigRowText(ConfigCancelRow), MenuWhite());
+}
+
+} // namespace
+
+std::string ConfigRowText(int row)
+{
+    if (row < 0 || row >= ConfigRowCount) return {};
+    if (row <= ConfigSpecialRow) return RowLabel(row) + ButtonName(ButtonMappingAccess(RowButton[row], 0));
+    if (row == ConfigDifficultyRow) return RowLabel(row) + DifficultyText(DifficultyDivisor);
+    return RowLabel(row);
+}
+
+void RunConfigScreen()
+{
+    ConfigScreen.row = MoveMenuCursor(ConfigScreen.row, ConfigRowCount);
+    if (ConfigScreen.row == ConfigDifficultyRow) ChooseDifficulty();
+    const int captured = CapturedButton();
+    if (captured != 0) ActOnRow(captured);
+    DrawConfigScreen();
 }

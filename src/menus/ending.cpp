@@ -1,15 +1,42 @@
 #include "menus/ending.h"
 
+#include "app/colours.h"
 #include "app/game_state.h"
+#include "menus/menu_text.h"
+#include "menus/press_screen.h"
 #include "platform/platform.h"
 
+#include <cstdio>
+
 int EndingPicture = -1;
+int EndingStep = 0;
+
+namespace {
+
+constexpr int ScoreX = 384;
+constexpr int ScoreY = 288;
+constexpr int WhiteIndex = 2;
+
+} // namespace
 
 void LoadEndingPicture() { EndingPicture = LoadPicture("graphic/title/Ending.bmp"); }
 
+std::string EndingScoreText()
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%010d", LastScore);
+    return text;
+}
+
 int RunEndingScreen()
 {
-    Scene = SceneTitle;
-    PlayMode = PlayHighScores;
-    return 1;
+    const bool done = DoPressScreenStep(EndingStep);
+    if (done) {
+        Scene = SceneTitle;
+        PlayMode = PlayHighScores;
+    }
+    DrawPicture(0, 0, EndingPicture, false);
+    DrawMenuText(ScoreX, ScoreY, EndingScoreText(), ColourByIndex(WhiteIndex));
+    EndingStep = NextPressScreenStep(EndingStep);
+    return done ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 #include "defs/common_file_table.h"
 #include "support/bmp_writer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -22,6 +23,36 @@ std::string MakeTempDir(const std::string& name)
     std::string pattern = (fs::temp_directory_path() / ("tessaroon-" + name + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
+}
+
+// The title family: plain shapes, enough to see every menu screen's layout.
+// Black is the transparent colour, so each item and cursor cell has a black margin.
+static bool WriteTitlePictures(const std::string& dir)
+{
+    const std::string title = dir + "/graphic/title/";
+    const auto bar = [](int cellHeight, Rgb fill) {
+        return [cellHeight, fill](int x, int y) {
+            const int inCell = y % cellHeight;
+            const bool margin = inCell < 4 || inCell >= cellHeight - 4 || x < 4;
+            return margin ? Rgb{0, 0, 0} : Rgb{fill.r, fill.g, static_cast<uint8_t>(fill.b + (y / cellHeight) * 30)};
+        };
+    };
+    const auto arrow = [](int x, int y) {
+        const int inCell = y % 32;
+        const bool inside = x >= 4 && std::abs(inCell - 16) < (32 - x) / 2;
+        return inside ? Rgb{255, static_cast<uint8_t>(120 + (y / 32) * 60), 40} : Rgb{0, 0, 0};
+    };
+    bool ok = WriteBmp(title + "Title.bmp", 640, 480, [](int x, int y) {
+        return Rgb{20, static_cast<uint8_t>(30 + y / 8), static_cast<uint8_t>(60 + x / 10)};
+    });
+    ok = ok && WriteBmp(title + "modeSelect.bmp", 192, 200, bar(40, {255, 220, 20}));
+    ok = ok && WriteBmp(title + "modeUnSelect.bmp", 192, 200, bar(40, {110, 110, 100}));
+    ok = ok && WriteBmp(title + "hi-score.bmp", 320, 64, bar(64, {200, 60, 160}));
+    ok = ok && WriteBmp(title + "cursor.bmp", 32, 96, arrow);
+    ok = ok && WriteBmp(title + "config.bmp", 640, 480, [](int x, int y) {
+        return Rgb{10, static_cast<uint8_t>(40 + y / 6), static_cast<uint8_t>(30 + x / 16)};
+    });
+    return ok;
 }
 
 bool MakeFixtureGame(const std::string& dir)
@@ -47,6 +78,7 @@ bool MakeFixtureGame(const std::string& dir)
     ok = ok && WriteBmp(dir + "/graphic/Adventure/stand/hero.bmp", 64, 128, solid({200, 80, 60}));
     ok = ok && WriteBmp(dir + "/graphic/face/hero.bmp", 96, 96, solid({250, 210, 170}));
     ok = ok && WriteBmp(dir + "/graphic/title/Ending.bmp", 640, 480, solid({30, 30, 90}));
+    ok = ok && WriteTitlePictures(dir);
     return ok;
 }
 

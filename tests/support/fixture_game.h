@@ -9,7 +9,8 @@
 // Writes the fixture game into `dir` (created if missing): the common file table
 // naming a face, a background and a stand picture and one sound effect (missing
 // on purpose, so a failed load is part of the fixture), the fade picture and the
-// ending picture. No stage files: the stage count is 0. False on failure.
+// ending picture, and the title family's pictures (title, menu items, high-score
+// heading, cursor, configuration background). No stage files: the stage count is 0. False on failure.
 bool MakeFixtureGame(const std::string& dir);
 
 // A fresh temporary directory under the system's temp directory.

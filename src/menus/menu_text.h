@@ -1,0 +1,25 @@
+// Text on the menu screens: always drawn with the dark grey edge, and recorded
+// for whoever wants to read back what a screen wrote (tests).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct DrawnText {
+    int x = 0;
+    int y = 0;
+    std::string text;  // Shift-JIS, as drawn
+    unsigned colour = 0;
+    int fontSize = 0;
+};
+
+// While non-null, every menu text drawn is appended here as well.
+extern std::vector<DrawnText>* MenuTextLog;
+
+// Draws Shift-JIS `text` at (x, y) in `colour` with the (50, 50, 50) edge.
+void DrawMenuText(int x, int y, const std::string& text, unsigned colour);
+
+// The menus' own words are written here in UTF-16 and drawn in Shift-JIS.
+std::string MenuWords(const std::u16string& text);
+
+unsigned MenuWhite();
