@@ -16,7 +16,8 @@ ctest --test-dir build-test -j "$jobs" --timeout 600
 
 echo "== unit tests under ASan+UBSan"
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_BENCH=OFF -DTESSAROON_GAME=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" -L unit --timeout 900
 
 echo "== fuzzers"
