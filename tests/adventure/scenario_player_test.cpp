@@ -89,18 +89,25 @@ int Missing(const std::string& path)
     fs::remove(path);
     return 1;
 }
-int Truncated(const std::string& path)
+int CutInTheFirstPage(const std::string& path)
 {
     std::string error;
     EXPECT_TRUE(WriteDefinitionFile(path, Pages({FixturePage("theme", u"abc"), FixturePage("theme", u"def")}), error));
-    fs::resize_file(path, fs::file_size(path) - 5);
+    fs::resize_file(path, 12);
     return 1;
+}
+
+int CountWarnings(const std::string& err)
+{
+    int found = 0;
+    for (size_t at = err.find("warning"); at != std::string::npos; at = err.find("warning", at + 1)) ++found;
+    return found;
 }
 
 const EmptyCase EmptyCases[] = {
     {"zero pages", 0, 2, ZeroPages, SceneAction},
     {"a missing file", 1, 2, Missing, SceneAction},
-    {"a truncated file", 1, 2, Truncated, SceneAction},
+    {"a file cut inside its first page", 1, 2, CutInTheFirstPage, SceneAction},
     {"a missing closing scenario", 2, 2, Missing, SceneEnding},
 };
 
@@ -113,9 +120,7 @@ TEST_F(ScenarioPlayerTest, AnEmptyOrUnreadableScenarioHandsOverOnTheFirstPlayFra
         ::testing::internal::CaptureStderr();
         EnterStoryWithoutWriting(c.stageIndex, c.stageCount);
         const std::string err = ::testing::internal::GetCapturedStderr();
-        int found = 0;
-        for (size_t at = err.find("warning"); at != std::string::npos; at = err.find("warning", at + 1)) ++found;
-        EXPECT_EQ(found, warnings) << err;
+        EXPECT_EQ(CountWarnings(err), warnings) << err;
         if (warnings > 0) {
             EXPECT_NE(err.find(path), std::string::npos) << err;
         }
@@ -123,6 +128,33 @@ TEST_F(ScenarioPlayerTest, AnEmptyOrUnreadableScenarioHandsOverOnTheFirstPlayFra
         RunFrameWith(0);
         EXPECT_EQ(Scene, c.scene);
         EXPECT_EQ(AdventureStep, AdventureLoadScenario);
+    }
+}
+
+TEST_F(ScenarioPlayerTest, AFileCutShortShowsItsWholePages)
+{
+    const std::string path = dir + "/" + ScenarioPath(0);
+    struct Cut {
+        const char* name;
+        int32_t announced;   // the page count the file claims
+        int bytesCut;        // taken off its end
+    };
+    for (const Cut cut : {Cut{"cut in the third page", 3, 3}, Cut{"a count far beyond the file", 0x7fffffff, 0}}) {
+        SCOPED_TRACE(cut.name);
+        ASSERT_TRUE(WriteScenarioFile(dir, 0, Pages({FixturePage("theme", u"one"), FixturePage("theme", u"two"),
+                                                     FixturePage("theme", u"three")})));
+        fs::resize_file(path, fs::file_size(path) - static_cast<uintmax_t>(cut.bytesCut));
+        {
+            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+            const char count[4] = {static_cast<char>(cut.announced & 0xFF), static_cast<char>(cut.announced >> 8 & 0xFF),
+                                   static_cast<char>(cut.announced >> 16 & 0xFF), static_cast<char>(cut.announced >> 24 & 0xFF)};
+            file.write(count, 4);
+        }
+        ::testing::internal::CaptureStderr();
+        EnterStoryWithoutWriting(0, 1);
+        EXPECT_EQ(CountWarnings(::testing::internal::GetCapturedStderr()), 1);
+        ASSERT_EQ(ScenarioPlayer.pages.size(), cut.announced == 3 ? 2u : 3u);
+        EXPECT_EQ(ScenarioPlayer.pages[1].text, "two");
     }
 }
 
