@@ -101,9 +101,9 @@ bool ByteReader::CheckCount(int32_t count, int64_t elementBytes, size_t countOff
   int64_t room = static_cast<int64_t>(bytesLeft()) - alreadyClaimed;
   // Division keeps the comparison free of overflow for any count and size.
   if (elementBytes > 0 && count > std::max<int64_t>(room, 0) / elementBytes) {
-    return failAtCount("count " + std::to_string(count) + " needs at least " +
-                       std::to_string(static_cast<int64_t>(count) * elementBytes) +
-                       " more bytes, but the file has " + std::to_string(std::max<int64_t>(room, 0)));
+    return failAtCount("count " + std::to_string(count) + " of entries of at least " + std::to_string(elementBytes) +
+                       " bytes each cannot fit in the " + std::to_string(std::max<int64_t>(room, 0)) +
+                       " bytes the file has left");
   }
   return true;
 }
