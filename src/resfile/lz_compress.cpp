@@ -8,13 +8,16 @@
 
 namespace {
 
-constexpr int HashBits = 17;
+// Hash table size grows with the input up to this many bits; small files do
+// not pay for clearing a table sized for large ones.
+constexpr int MaxHashBits = 20;
+constexpr int MinHashBits = 8;
 constexpr uint32_t NoPosition = UINT32_MAX;
 // How many earlier positions with the same hash are tried per search. Enough
 // to find the long runs of pictures without making packing crawl.
-constexpr int ChainDepth = 48;
+constexpr int ChainDepth = 32;
 // A match this long is taken at once; searching further gains little.
-constexpr uint32_t GoodEnoughMatch = 1024;
+constexpr uint32_t GoodEnoughMatch = 258;
 
 struct Match {
     uint32_t length = 0;
@@ -41,9 +44,12 @@ struct MatchFinder {
     std::vector<uint32_t> head;
     std::vector<uint32_t> previous;
     uint32_t windowMask;
+    int hashBits = MinHashBits;
 
-    MatchFinder(const uint8_t* bytes, uint32_t count) : data(bytes), size(count), head(1u << HashBits, NoPosition)
+    MatchFinder(const uint8_t* bytes, uint32_t count) : data(bytes), size(count)
     {
+        while (hashBits < MaxHashBits && (1u << hashBits) < count) ++hashBits;
+        head.assign(1u << hashBits, NoPosition);
         uint32_t window = 1;
         while (window < count && window < LzMaxDistance) window <<= 1;
         previous.assign(window, NoPosition);
@@ -53,7 +59,7 @@ struct MatchFinder {
     uint32_t HashAt(uint32_t pos) const
     {
         uint32_t word = ReadLe32(data + pos);
-        return (word * 2654435761u) >> (32 - HashBits);
+        return (word * 2654435761u) >> (32 - hashBits);
     }
 
     void Insert(uint32_t pos)

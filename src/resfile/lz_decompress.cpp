@@ -81,14 +81,16 @@ bool LzDecompress(const uint8_t* stream, size_t available, uint8_t* out, size_t 
     uint8_t* opEnd = out + outSize;
     const uint8_t escape = header.escape;
     while (in < inEnd) {
-        // Literals run up to the next escape code; copy them as one block.
-        const void* found = std::memchr(in, escape, static_cast<size_t>(inEnd - in));
-        const uint8_t* runEnd = found ? static_cast<const uint8_t*>(found) : inEnd;
-        size_t run = static_cast<size_t>(runEnd - in);
-        if (run > static_cast<size_t>(opEnd - op)) return false;
-        if (run != 0) std::memcpy(op, in, run);
-        op += run;
-        in = runEnd;
+        if (*in != escape) {
+            // Literals run up to the next escape code; copy them as one block.
+            const void* found = std::memchr(in, escape, static_cast<size_t>(inEnd - in));
+            const uint8_t* runEnd = found ? static_cast<const uint8_t*>(found) : inEnd;
+            size_t run = static_cast<size_t>(runEnd - in);
+            if (run > static_cast<size_t>(opEnd - op)) return false;
+            std::memcpy(op, in, run);
+            op += run;
+            in = runEnd;
+        }
         if (in == inEnd) break;
         if (inEnd - in < 2) return false;
         uint8_t code = in[1];

@@ -16,7 +16,13 @@ namespace {
 
 const std::string PackToolPath = std::string(TESSAROON_BUILD_DIR) + "/tools/pack/tessaroon-pack";
 
-std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quote(const fs::path& path)
+{
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
 
 // Runs the tool with `arguments`; its standard output goes to `output`.
 int RunPack(const std::string& arguments, const fs::path& output)

@@ -56,6 +56,16 @@ protected:
     }
 };
 
+// prefix + number + suffix, built by appending (GCC 12 warns falsely on
+// literal + temporary string chains).
+std::string Numbered(const char* prefix, int number, const char* suffix)
+{
+    std::string text = prefix;
+    text += std::to_string(number);
+    text += suffix;
+    return text;
+}
+
 ArchiveTreeNode GraphicTree(const std::string& contents)
 {
     return FolderNode("", {FolderNode("STAGE", {FolderNode("BG", {FileNode("STAGE1.JPG", Bytes(contents))})}),
@@ -139,12 +149,12 @@ TEST_F(ResourceFiles, SeekIsClampedAndEndOfFileFollowsReads)
     std::vector<uint8_t> contents = MixedBytes(3000, 5);
     WriteBytes(game.path / "loose/data.bin", contents);
     for (uint16_t version = 0; version <= 3; ++version) {
-        WriteArchive("v" + std::to_string(version) + ".pac", FolderNode("", {FileNode("data.bin", contents)}), version);
+        WriteArchive(Numbered("v", version, ".pac"), FolderNode("", {FileNode("data.bin", contents)}), version);
     }
     std::vector<Source> sources = {{"loose", 0, true}, {"v0", 0, false}, {"v1", 1, false}, {"v2", 2, false},
                                    {"v3 (compressed)", 3, false}};
     for (const Source& source : sources) {
-        std::string path = source.loose ? "loose/data.bin" : "v" + std::to_string(source.version) + "/data.bin";
+        std::string path = source.loose ? "loose/data.bin" : Numbered("v", source.version, "/data.bin");
         int handle = OpenResourceFile(path);
         ASSERT_GE(handle, 0) << source.what;
         EXPECT_EQ(ResourceFileSize(handle), 3000) << source.what;
@@ -197,7 +207,7 @@ TEST_F(ResourceFiles, AFullArchiveTableClosesUnusedArchivesFirst)
 {
     // 513 folders, each with its own archive and a loose file the archive hides.
     int count = MaxOpenArchives + 1;
-    auto folder = [&](int i) { return (game.path / ("a" + std::to_string(i))).string(); };
+    auto folder = [&](int i) { return (game.path / Numbered("a", i, "")).string(); };
     for (int i = 0; i < count; ++i) {
         WriteBytes(folder(i) + ".pac", BuildArchiveBytes(FolderNode("", {FileNode("x", Bytes("packed"))}), 0,
                                                          DeriveArchiveKey(KeyString)));
@@ -209,7 +219,7 @@ TEST_F(ResourceFiles, AFullArchiveTableClosesUnusedArchivesFirst)
     std::vector<int> slots;
     for (int i = 0; i < MaxOpenArchives; ++i) slots.push_back(AcquireArchive(folder(i) + ".pac", DeriveArchiveKey(KeyString)));
     for (int slot : slots) ASSERT_GE(slot, 0);
-    std::string last = "a" + std::to_string(MaxOpenArchives) + "/x";
+    std::string last = Numbered("a", MaxOpenArchives, "/x");
     EXPECT_EQ(Read(last), Bytes("loose"));
     for (int i = 0; i < 10; ++i) ReleaseArchive(slots[i]);
     EXPECT_EQ(OpenArchiveCount(), MaxOpenArchives);  // unused archives stay open...
@@ -218,7 +228,7 @@ TEST_F(ResourceFiles, AFullArchiveTableClosesUnusedArchivesFirst)
     for (int i = 10; i < MaxOpenArchives; ++i) ReleaseArchive(slots[i]);
     // Files hold their archive: 512 open files through 512 archives, then all closed.
     std::vector<int> handles;
-    for (int i = 0; i < MaxOpenResourceFiles; ++i) handles.push_back(OpenResourceFile("a" + std::to_string(i) + "/x"));
+    for (int i = 0; i < MaxOpenResourceFiles; ++i) handles.push_back(OpenResourceFile(Numbered("a", i, "/x")));
     for (int handle : handles) ASSERT_GE(handle, 0);
     EXPECT_EQ(OpenResourceFile(last), -1);  // the file table is full
     for (int handle : handles) CloseResourceFile(handle);
