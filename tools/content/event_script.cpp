@@ -77,7 +77,7 @@ std::string EventFileToScript(const EventFile& events, const std::string& file, 
         if (face.find('|') != std::string::npos || face != Trim(face)) {
           problems.Add(where, "face name \"" + face + "\" cannot be written in a script");
         }
-        out += "line " + face + " | " + ScriptOut(event.texts[l], where, problems) + "\n";
+        out += "line " + (face.empty() ? "" : face + " ") + "| " + ScriptOut(event.texts[l], where, problems) + "\n";
       }
     }
   }
