@@ -1,9 +1,13 @@
 #include "state_dump.h"
 
 #include "actors/action_flow.h"
+#include "actors/effects.h"
+#include "actors/enemies.h"
+#include "actors/items.h"
 #include "adventure/scenario_player.h"
 #include "app/fade.h"
 #include "app/game_state.h"
+#include "stage/map.h"
 #include "stage/player.h"
 
 #include <nlohmann/json.hpp>
@@ -25,6 +29,33 @@ std::string GameStateJson(int frame, int exitCode)
     state["score"] = Score;
     state["actionState"] = ActionState;
     state["lives"] = GamePlayer.lives;
+    state["life"] = GamePlayer.actor.life;
+    state["maxLife"] = PlayerDef.life;
+    state["weapon"] = GamePlayer.weapon;
+    state["weaponUses"] = GamePlayer.weaponUses;
+    state["playerX"] = GamePlayer.actor.x;
+    state["playerY"] = GamePlayer.actor.y;
+    state["playerMotion"] = GamePlayer.actor.currentMotion;
+    state["scrollX"] = ScrollX;
+    state["scrollY"] = ScrollY;
+    state["controlLock"] = ControlLock;
+    state["remainingTime"] = RemainingTime;
+    nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
+    for (const Enemy& enemy : Enemies) {
+        enemies.push_back({{"kind", enemy.kind}, {"x", enemy.actor.x}, {"y", enemy.actor.y},
+                           {"life", enemy.actor.life}, {"actionCode", enemy.actor.requestedMotion}});
+    }
+    state["enemies"] = enemies;
+    nlohmann::ordered_json effects = nlohmann::ordered_json::array();
+    for (const Effect& effect : Effects) {
+        effects.push_back({{"kind", effect.kind}, {"side", effect.side}, {"x", effect.x}, {"y", effect.y}});
+    }
+    state["effects"] = effects;
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const Item& item : Items) {
+        items.push_back({{"kind", item.kind}, {"x", item.x}, {"y", item.y}});
+    }
+    state["items"] = items;
     state["adventureStep"] = AdventureStep;
     state["fadeMode"] = FadeMode;
     return state.dump(2) + "\n";
