@@ -1,6 +1,7 @@
 #include "menus/title_menu.h"
 
 #include "app/fade.h"
+#include "app/picture_cells.h"
 #include "menus/menu_input.h"
 #include "platform/platform.h"
 
@@ -13,40 +14,21 @@ constexpr int MenuX = 384;
 constexpr int MenuY = 180;
 constexpr int CursorCells = 3;
 
-struct CellSize {
-    int width = 0;
-    int height = 0;
-};
-
-// The size of one of `down` cells stacked in `path`, learnt from the whole picture.
-CellSize StackedCellSize(const char* path, int down)
-{
-    CellSize size;
-    const int whole = LoadPicture(path);
-    PictureSize(whole, size.width, size.height);
-    ReleasePicture(whole);
-    size.height /= down;
-    return size;
-}
-
-std::vector<int> LoadStackedCells(const char* path, int count, CellSize cell)
-{
-    return LoadPictureCells(path, count, 1, count, cell.width, cell.height);
-}
-
 } // namespace
 
 void LoadTitleGraphics()
 {
     TitlePictures.title = LoadPicture("graphic/title/Title.bmp");
-    // Both item strips are cut alike, so the two pictures always line up.
-    const CellSize item = StackedCellSize("graphic/title/modeSelect.bmp", TitleItemCount);
-    TitlePictures.selected = LoadStackedCells("graphic/title/modeSelect.bmp", TitleItemCount, item);
-    TitlePictures.unselected = LoadStackedCells("graphic/title/modeUnSelect.bmp", TitleItemCount, item);
-    TitlePictures.itemHeight = item.height;
+    TitlePictures.selected = LoadPictureDivided("graphic/title/modeSelect.bmp", TitleItemCount, 1, TitleItemCount);
+    // The unselected strip is cut with the selected strip's cell size, so the two always line up.
+    int cellWidth = 0;
+    int cellHeight = 0;
+    PictureSize(TitlePictures.selected.front(), cellWidth, cellHeight);
+    TitlePictures.unselected = LoadPictureCells("graphic/title/modeUnSelect.bmp", TitleItemCount, 1, TitleItemCount,
+                                                cellWidth, cellHeight);
+    TitlePictures.itemHeight = cellHeight;
     TitlePictures.highScoreHeading = LoadPicture("graphic/title/hi-score.bmp");
-    const CellSize cursor = StackedCellSize("graphic/title/cursor.bmp", CursorCells);
-    TitlePictures.cursor = LoadStackedCells("graphic/title/cursor.bmp", CursorCells, cursor);
+    TitlePictures.cursor = LoadPictureDivided("graphic/title/cursor.bmp", CursorCells, 1, CursorCells);
     TitlePictures.configBackground = LoadPicture("graphic/title/config.bmp");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "support/fixture_game.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -142,3 +143,23 @@ TEST_F(TitleMenuTest, ItemsAreDrawnDownTheRightHalfWithTheCursorItemSelected)
 }
 
 } // namespace
+
+TEST_F(TitleMenuTest, MissingTitlePicturesLeaveTheMenuWorking)
+{
+    EndGame();
+    for (const char* name : {"Title.bmp", "modeSelect.bmp", "modeUnSelect.bmp", "cursor.bmp", "config.bmp"}) {
+        std::filesystem::remove(dir + "/graphic/title/" + name);
+    }
+    ASSERT_EQ(StartHeadlessGame(dir), ExitOrderly);
+    EXPECT_EQ(TitlePictures.itemHeight, 0);
+    EXPECT_EQ(TitlePictures.selected, std::vector<int>(5, -1));
+    EXPECT_EQ(TitlePictures.unselected, std::vector<int>(5, -1));
+    RunFrameWith(0);
+    TitleMenu.cursor = TitleConfiguration;
+    Press(ButtonA);
+    ASSERT_EQ(PlayMode, PlayConfiguration);
+    for (int i = 0; i < 25; ++i) RunFrameWith(0);
+    ConfigScreen.row = ConfigCancelRow;
+    RunFrameWith(ButtonA);
+    EXPECT_EQ(PlayMode, PlayTitleMenu);
+}
