@@ -28,14 +28,14 @@ bool AnyFont(FcPattern*)
 }
 
 // The file of fontconfig's best match for `pattern`, if `accept` takes it.
-std::string MatchFile(const char* pattern, bool (*accept)(FcPattern*))
+std::string MatchFile(FcConfig* config, const char* pattern, bool (*accept)(FcPattern*))
 {
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (wanted == nullptr) return {};
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcConfigSubstitute(config, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+    FcPattern* match = FcFontMatch(config, wanted, &result);
     FcPatternDestroy(wanted);
     if (match == nullptr) return {};
     std::string file;
@@ -50,9 +50,13 @@ std::string MatchFile(const char* pattern, bool (*accept)(FcPattern*))
 
 std::string FindDefaultFontFile()
 {
-    if (FcInit() == FcFalse) return {};
-    std::string file = MatchFile("IPAGothic", IsIpaGothic);
-    if (file.empty()) file = MatchFile(":lang=ja", CoversJapanese);
-    if (file.empty()) file = MatchFile("sans-serif", AnyFont);
+    // A configuration of our own, destroyed after the search: fontconfig's
+    // shared one is never freed and shows up as a leak in sanitizer runs.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) return {};
+    std::string file = MatchFile(config, "IPAGothic", IsIpaGothic);
+    if (file.empty()) file = MatchFile(config, ":lang=ja", CoversJapanese);
+    if (file.empty()) file = MatchFile(config, "sans-serif", AnyFont);
+    FcConfigDestroy(config);
     return file;
 }
