@@ -9,11 +9,14 @@
 
 namespace {
 
+// Whether an attack lands is the overlap itself: an attack box lying wholly
+// inside the target's box reaches none of its edges (side 0) but plainly
+// hits. The side only decides which way the player turns.
 void AttackPlayer(int power, const Actor& attacker, const Rectangle& attack)
 {
     const Rectangle hit = ActorBox(PlayerDef, BoxHit, GamePlayer.actor);
+    if (!Overlaps(hit, attack)) return;
     const int side = OverlapSide(attacker.facing, hit, attack);
-    if (side <= 0) return;
     if ((side & 4) != 0) {
         GamePlayer.actor.facing = FacingLeft;
     } else if ((side & 8) != 0) {
@@ -28,7 +31,7 @@ void AttackEnemies(int power, const Rectangle& attack)
     for (size_t i = 0; i < Enemies.size(); ++i) {
         const Enemy& enemy = Enemies[i];
         const Rectangle weak = ActorBox(EnemyDefOf(enemy), BoxWeak, enemy.actor);
-        if (OverlapSide(GamePlayer.actor.facing, weak, attack) > 0) DamageEnemy(static_cast<int>(i), power);
+        if (Overlaps(weak, attack)) DamageEnemy(static_cast<int>(i), power);
     }
 }
 
