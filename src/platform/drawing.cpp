@@ -107,7 +107,7 @@ void DrawPictureTurned(int centreX, int centreY, double scale, double angle, int
 void DrawFilledTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned colour)
 {
     if (!Platform.started) return;
-    const ModulatedBlend blend = BlendForColour(colour);
+    const ModulatedBlend blend = BlendForColour(colour, Platform.blendMode, Platform.blendParameter);
     const SDL_Color tint{blend.red, blend.green, blend.blue, blend.alpha};
     const SDL_Vertex corners[3] = {
         {SDL_FPoint{static_cast<float>(x1), static_cast<float>(y1)}, tint, SDL_FPoint{0, 0}},
@@ -130,19 +130,18 @@ unsigned MakeColour(int red, int green, int blue)
     return clamp(red) << 16 | clamp(green) << 8 | clamp(blue);
 }
 
-// A single colour (text, triangles) under the current blend mode.
-ModulatedBlend BlendForColour(unsigned colour)
+ModulatedBlend BlendForColour(unsigned colour, int blendMode, int blendParameter)
 {
     ModulatedBlend blend{SDL_BLENDMODE_BLEND, Channel(colour, 16), Channel(colour, 8), Channel(colour, 0), 255};
-    const auto parameter = static_cast<Uint8>(Platform.blendParameter);
-    if (Platform.blendMode == BlendAlpha) blend.alpha = parameter;
-    if (Platform.blendMode == BlendInvertedAlpha) {
+    const auto parameter = static_cast<Uint8>(blendParameter);
+    if (blendMode == BlendAlpha) blend.alpha = parameter;
+    if (blendMode == BlendInvertedAlpha) {
         blend.red = static_cast<Uint8>(255 - blend.red);
         blend.green = static_cast<Uint8>(255 - blend.green);
         blend.blue = static_cast<Uint8>(255 - blend.blue);
         blend.alpha = parameter;
     }
-    if (Platform.blendMode == BlendMultiply) {
+    if (blendMode == BlendMultiply) {
         blend.mode = SDL_BLENDMODE_MOD;
         const auto weaken = [parameter](Uint8 channel) {
             return static_cast<Uint8>(255 - (255 - channel) * parameter / 255);

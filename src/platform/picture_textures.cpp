@@ -81,11 +81,6 @@ SDL_Texture* LookTexture(PictureSource& source, TextureKind kind, int parameter)
     return texture;
 }
 
-bool SoftwareRenderer()
-{
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(Platform.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 
 PictureLook LookForBlend(int mode)
 {
@@ -103,7 +98,7 @@ PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip fl
     if (entry == nullptr) return prepared;
     PictureSource& source = PictureSources[static_cast<size_t>(entry->source)];
     const int mode = Platform.blendMode;
-    const bool premirror = (flip & SDL_FLIP_HORIZONTAL) != 0 && SoftwareRenderer();
+    const bool premirror = (flip & SDL_FLIP_HORIZONTAL) != 0 && Platform.softwareRenderer;
     const TextureKind kind{LookForBlend(mode), transparent, premirror};
     prepared.texture = LookTexture(source, kind, Platform.blendParameter);
     if (prepared.texture == nullptr) return prepared;

@@ -27,6 +27,7 @@ struct PlatformRuntime {
     SDL_Surface* screenSurface = nullptr;
     SDL_Surface* presentedSurface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool softwareRenderer = false;
     bool windowClosed = false;
     // Current blend mode and its parameter, as SetBlend was given them.
     int blendMode = BlendNone;
@@ -64,14 +65,13 @@ void ShutdownText();
 // its own (an alpha channel or a transparent palette entry). Null on failure.
 SDL_Surface* LoadArgbSurface(const std::string& path, bool& hasAlpha);
 
-// Applies the current blend mode to a texture about to be drawn whose colour
-// is fixed by a colour modulation (text glyphs): alpha, inverted colour or
-// multiplication. Returns the SDL blend mode to use.
+// One flat colour (a triangle, the tint of text glyphs) under a blend mode:
+// the SDL blend mode and the colour and alpha to draw with.
 struct ModulatedBlend {
     SDL_BlendMode mode;
     uint8_t red, green, blue, alpha;
 };
-ModulatedBlend BlendForColour(unsigned colour);
+ModulatedBlend BlendForColour(unsigned colour, int blendMode, int parameter);
 
 // Shift-JIS to UTF-8 for SDL_ttf, into a buffer the caller keeps so that steady
 // drawing does not allocate. Unconvertible bytes become '?'.

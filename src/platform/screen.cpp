@@ -28,6 +28,12 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window)
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
 
+bool IsSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Surface* CreateScreenSurface()
 {
     SDL_Surface* surface =
@@ -44,6 +50,7 @@ bool StartHeadlessScreen()
     Platform.presentedSurface = CreateScreenSurface();
     if (Platform.screenSurface == nullptr || Platform.presentedSurface == nullptr) return false;
     Platform.renderer = SDL_CreateSoftwareRenderer(Platform.screenSurface);
+    Platform.softwareRenderer = true;
     return Platform.renderer != nullptr;
 }
 
@@ -55,6 +62,7 @@ bool StartWindowScreen(const std::string& title)
     SDL_SetWindowMinimumSize(Platform.window, ScreenWidth, ScreenHeight);
     Platform.renderer = CreateWindowRenderer(Platform.window);
     if (Platform.renderer == nullptr) return false;
+    Platform.softwareRenderer = IsSoftware(Platform.renderer);
     // Pixel art must stay crisp: whole-number scaling, the rest letterboxed.
     SDL_RenderSetLogicalSize(Platform.renderer, ScreenWidth, ScreenHeight);
     SDL_RenderSetIntegerScale(Platform.renderer, SDL_TRUE);

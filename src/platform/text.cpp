@@ -88,11 +88,8 @@ CachedText* RenderText(const std::string& text)
 // whole box; it is drawn plainly in that mode.
 ModulatedBlend TextBlend(unsigned colour)
 {
-    const int mode = Platform.blendMode;
-    if (mode == BlendMultiply) Platform.blendMode = BlendNone;
-    const ModulatedBlend blend = BlendForColour(colour);
-    Platform.blendMode = mode;
-    return blend;
+    const int mode = Platform.blendMode == BlendMultiply ? BlendNone : Platform.blendMode;
+    return BlendForColour(colour, mode, Platform.blendParameter);
 }
 
 void DrawTinted(const CachedText& entry, int x, int y, unsigned colour)
