@@ -11,7 +11,9 @@
 #include "stage/damage.h"
 #include "stage/motion.h"
 #include "stage/player.h"
+#include "platform/platform.h"
 #include "stage/stage_test.h"
+#include "support/wav_writer.h"
 
 namespace {
 
@@ -87,13 +89,21 @@ TEST_F(DamageTest, ThePlayersLossIsDividedByTheDifficultyButTheBonusLossIsNot)
 
 TEST_F(DamageTest, LosingTheLastLifePointsGoesDownOnce)
 {
+    ASSERT_TRUE(WriteToneWav("hurt.wav", 500));
+    SystemSounds[SoundPlayerDamage] = LoadSound("hurt.wav", 3);
+    player().life = 4;
+    DamagePlayer(2);  // hurt: the damage sound
+    EXPECT_TRUE(SoundPlaying(SystemSounds[SoundPlayerDamage]));
+    StopSound(SystemSounds[SoundPlayerDamage]);
+    player().requestedMotion = 0;
     player().life = 2;
     GamePlayer.lives = 3;
     DamagePlayer(4);
     EXPECT_EQ(player().life, 0);
     EXPECT_EQ(GamePlayer.lives, 2);
     EXPECT_EQ(ActionState, PlayerDown);
-    EXPECT_EQ(player().requestedMotion, 0);  // no hurt motion
+    EXPECT_EQ(player().requestedMotion, 0);  // no hurt motion and no damage sound
+    EXPECT_FALSE(SoundPlaying(SystemSounds[SoundPlayerDamage]));
     DamagePlayer(4);  // the same frame again: nothing more
     EXPECT_EQ(GamePlayer.lives, 2);
     EXPECT_EQ(player().life, 0);

@@ -8,6 +8,7 @@
 
 #include "actors/action_flow.h"
 #include "actors/bonuses.h"
+#include "actors/effects.h"
 #include "actors/stage_objects.h"
 #include "app/game_state.h"
 #include "app/resource_registry.h"
@@ -126,6 +127,45 @@ TEST_F(LoadingTest, ActorGraphicsGetTheirSizesOffsetsBoxesAndSounds)
     EXPECT_EQ(duck.frameOffsetY, 30);
     EXPECT_EQ(duck.weakBoxes, (std::vector<Rectangle>{{20, 0, 63, 29}}));
     EXPECT_TRUE(duck.attackBoxes.empty());
+}
+
+TEST_F(LoadingTest, EffectAndObjectKindsGetTheirFramesSizesBoxesAndSounds)
+{
+    WriteSolid("graphic/effect/spark.bmp", 60, 40);  // 3 x 2 cells of 20 x 20
+    WriteMaskGrid("graphic/effect/spark_atari.bmp", 3, 2, 20, 20);
+    WriteSolid("graphic/gimmick/lift.bmp", 96, 17);
+    WriteMaskGrid("graphic/gimmick/lift_syogai.bmp", 1, 1, 96, 17);
+    Resources.names["sound/spark"] = 2;
+    EffectFile effects;
+    effects.kinds.resize(1);
+    effects.pictures = {{"graphic/effect/spark.bmp", "spark.mp3", "missing.mp3", 3, 2, 4}};
+    GimmickFile gimmicks;
+    gimmicks.kinds.resize(1);
+    gimmicks.pictures = {{"graphic/gimmick/lift.bmp", ""}};
+    GimmickMoveFile moves;
+    moves.patterns.resize(2);
+    std::string error;
+    ASSERT_TRUE(WriteDefinitionFile("data/ActEffect.dat", effects, error)) << error;
+    ASSERT_TRUE(WriteDefinitionFile("data/ActGimmick.dat", gimmicks, error)) << error;
+    ASSERT_TRUE(WriteDefinitionFile("data/ActGimmickMove.dat", moves, error)) << error;
+
+    EXPECT_TRUE(LoadActionResources()) << ActionResourceError;
+    ASSERT_EQ(EffectKinds.size(), 1u);
+    const EffectDef& spark = EffectKinds[0];
+    EXPECT_EQ(spark.frameHandles.size(), 4u);
+    EXPECT_EQ(spark.frameWidth, 20);
+    EXPECT_EQ(spark.frameHeight, 20);
+    EXPECT_EQ(spark.halfWidth, 10);
+    EXPECT_EQ(spark.soundIndex, 2);
+    EXPECT_EQ(spark.loopSoundIndex, -1);
+    ASSERT_EQ(spark.hitBoxes.size(), 4u);
+    EXPECT_EQ(spark.hitBoxes[3], (Rectangle{5, 3, 11, 8}));  // the second row's first cell
+    ASSERT_EQ(GimmickKinds.size(), 1u);
+    EXPECT_EQ(GimmickKinds[0].halfWidth, 48);
+    EXPECT_EQ(GimmickKinds[0].halfHeight, 8);
+    EXPECT_EQ(GimmickKinds[0].obstacleBox, (Rectangle{2, 3, 8, 8}));
+    EXPECT_EQ(GimmickKinds[0].damageBox, Rectangle{});  // no "_atari" mask: harmless
+    EXPECT_EQ(GimmickMoves.size(), 2u);
 }
 
 class StageLoadingTest : public StageTest {

@@ -6,10 +6,13 @@
 #include "app/clock.h"
 #include "app/game_state.h"
 #include "app/input.h"
+#include "platform/platform.h"
+#include "stage/action_resources.h"
 #include "stage/map.h"
 #include "stage/player.h"
 #include "stage/player_control.h"
 #include "stage/stage_test.h"
+#include "support/wav_writer.h"
 
 namespace {
 
@@ -177,6 +180,30 @@ TEST_F(PlayerTest, HurtBouncesUpLastsUntilLandingThenBlinks)
     EXPECT_EQ(player().y, FloorTop - 64);
     Update(0);
     EXPECT_EQ(player().blinkTimer, 78);
+}
+
+TEST_F(PlayerTest, OnlyLandingFromTheAirPlaysTheLandingSound)
+{
+    ASSERT_TRUE(WriteToneWav("land.wav", 500));
+    SystemSounds[SoundTouchGround] = LoadSound("land.wav", 3);
+    struct Case {
+        const char* name;
+        int previousFlags;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"airborne", 0, true},
+        {"stepping down while standing", ContactFloor, false},
+    };
+    for (const Case& c : cases) {
+        StopSound(SystemSounds[SoundTouchGround]);
+        player().currentMotion = c.previousFlags != 0 ? MotionStanding : MotionAirborne;
+        player().contactFlags = c.previousFlags;
+        player().y = FloorTop - 64 - 3;
+        Update(0);
+        EXPECT_EQ(player().y, FloorTop - 64) << c.name;
+        EXPECT_EQ(SoundPlaying(SystemSounds[SoundTouchGround]), c.sound) << c.name;
+    }
 }
 
 TEST_F(PlayerTest, FloorAndCeilingTogetherSqueezeThePlayer)
