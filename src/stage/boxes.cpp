@@ -46,9 +46,17 @@ Rectangle PlaceRectangle(const Rectangle& r, bool mirror, int orientation, int w
 {
     Rectangle placed;
     if (orientation >= 5 && orientation <= 7) {
-        // Orientations 5 to 7 are drawn mirrored first and turned after; the
-        // box follows the picture as drawn, so what hurts is what is seen.
+        // Orientations 5 to 7 are drawn mirrored first and then turned about
+        // the picture's centre; the box follows the picture as drawn, so what
+        // hurts (or holds) is what the player sees.
         placed = Turned(Mirrored(r, width), orientation - 4, width, height);
+        if (orientation != 6) {
+            const int shiftX = width / 2 - height / 2;
+            placed.left += shiftX;
+            placed.right += shiftX;
+            placed.top -= shiftX;
+            placed.bottom -= shiftX;
+        }
     } else {
         placed = Turned(r, orientation & 3, width, height);
         if (orientation == 4 || mirror) {

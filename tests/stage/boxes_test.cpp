@@ -2,6 +2,11 @@
 // side test.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/platform.h"
+#include "support/bmp_writer.h"
+
 #include "stage/boxes.h"
 #include "stage/map.h"
 #include "stage/stage_test.h"
@@ -26,10 +31,10 @@ TEST_F(BoxTest, PlacesARectangleForEveryOrientation)
         {2, false, {30, 12, 38, 17}},  // (W - r, H - b, W - l, H - t)
         {3, false, {3, 30, 8, 38}},    // (t, W - r, b, W - l)
         {4, false, {30, 3, 38, 8}},
-        // Turned and mirrored: mirrored first and turned after, as drawn.
-        {5, false, {12, 30, 17, 38}},
+        // Turned and mirrored: mirrored first and turned about the centre after, as drawn.
+        {5, false, {22, 20, 27, 28}},
         {6, false, {2, 12, 10, 17}},
-        {7, false, {3, 2, 8, 10}},
+        {7, false, {13, -8, 18, 0}},
         // An extra mirror on a turn takes the unturned left and right.
         {1, true, {30, 2, 38, 10}},
     };
@@ -39,6 +44,34 @@ TEST_F(BoxTest, PlacesARectangleForEveryOrientation)
     ScrollX = 100;
     ScrollY = 50;
     EXPECT_EQ(PlaceRectangle(r, false, 0, 40, 20, 300, 70), (Rectangle{202, 23, 210, 28}));
+}
+
+TEST_F(BoxTest, MirroredTurnsCoverWhatIsDrawn)
+{
+    // A 40 x 20 picture, black but for a red block; drawn the way stage objects are.
+    const Rectangle block{2, 3, 10, 8};
+    ASSERT_TRUE(WriteBmp("object.bmp", 40, 20, [&](int x, int y) {
+        return x >= block.left && x < block.right && y >= block.top && y < block.bottom ? Rgb{255, 0, 0} : Rgb{};
+    }));
+    const int picture = LoadPicture("object.bmp");
+    for (int orientation : {4, 5, 6, 7}) {
+        DrawAndPresent([&] {
+            DrawPictureTurned(200 + 20, 100 + 10, 1.0, (orientation % 4) * std::acos(-1.0) / 2, picture, true, true);
+        });
+        const Rectangle box = PlaceRectangle(block, false, orientation, 40, 20, 200, 100);
+        int inside = 0;
+        int red = 0;
+        for (int y = 60; y < 160; ++y) {
+            for (int x = 160; x < 280; ++x) {
+                const bool isRed = PixelColour(x, y) == 0xFF0000u;
+                const bool inBox = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+                red += isRed;
+                inside += isRed && inBox;
+            }
+        }
+        EXPECT_EQ(red, 8 * 5) << orientation;
+        EXPECT_EQ(inside, red) << orientation;
+    }
 }
 
 TEST_F(BoxTest, ActorBoxesFollowFacingAndFrameOffset)

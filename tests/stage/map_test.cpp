@@ -84,6 +84,21 @@ TEST_F(MapTest, LayersAreDrawnFromTheScrolledCell)
     EXPECT_EQ(PixelColour(60, 5), 0u);  // tile 0: the transparent chip
 }
 
+TEST_F(MapTest, AViewBetweenTilesDrawsOneMoreColumnAndRow)
+{
+    MakeOpenStage(50, 20);  // maximum scroll (960, 160)
+    ASSERT_TRUE(WriteBmp("chips.bmp", 64, 32, [](int x, int) { return x < 32 ? Rgb{0, 0, 0} : Rgb{255, 0, 0}; }));
+    Stage.mapChipHandles = LoadPictureCells("chips.bmp", 2, 2, 1, 32, 32);
+    for (auto& column : Stage.mainLayer) column.assign(column.size(), 1);
+    for (auto [x, y] : {std::pair{959, 159}, std::pair{960, 160}, std::pair{0, 0}, std::pair{17, 160}}) {
+        ScrollX = x;
+        ScrollY = y;
+        DrawAndPresent([] { DrawLayer(LayerMain); });
+        // The bottom-right corner is covered whatever the scroll.
+        EXPECT_EQ(PixelColour(639, 479), 0xFF0000u) << x << "," << y;
+    }
+}
+
 TEST_F(MapTest, TheBackgroundScrollsByItsParallaxFactors)
 {
     ASSERT_TRUE(WriteBmp("bg.bmp", 64, 64, [](int x, int) { return x < 32 ? Rgb{0, 0, 255} : Rgb{255, 255, 0}; }));
