@@ -36,13 +36,25 @@ json ReadJson(const fs::path& path) {
   }
 }
 
+// The file's shared groups join a recipe's own; a recipe's group of the same name
+// wins. (A character's stand and face draw the same figure this way.)
+void AddSharedGroups(const json& file, json& recipe) {
+  if (!file.contains("groups") || !file["groups"].is_object() || !recipe.is_object()) return;
+  json& groups = recipe["groups"];
+  if (groups.is_null()) groups = json::object();
+  if (!groups.is_object()) return;  // the recipe reader names this mistake
+  for (const auto& [name, parts] : file["groups"].items())
+    if (!groups.contains(name)) groups[name] = parts;
+}
+
 // A recipe file holds one recipe object or a list of them under `listKey`; the
-// file's own "ramps" apply to all of its recipes.
+// file's own "ramps" and "groups" apply to all of its recipes.
 std::vector<json> RecipesIn(const json& file, const char* listKey) {
   if (!file.contains(listKey)) return {file};
   std::vector<json> recipes;
   for (json recipe : file[listKey]) {
     if (file.contains("ramps") && recipe.is_object() && !recipe.contains("ramps")) recipe["ramps"] = file["ramps"];
+    AddSharedGroups(file, recipe);
     recipes.push_back(std::move(recipe));
   }
   return recipes;
