@@ -15,7 +15,7 @@ for source in fuzz/*_fuzz.cpp; do
   corpus="build-fuzz/corpus/$name"
   mkdir -p "$corpus"
   seeds=()
-  if [ -d "fuzz/seeds/$name" ]; then seeds=("fuzz/seeds/$name"); fi
+  if [ -d "fuzz/corpus/$name" ]; then seeds=("fuzz/corpus/$name"); fi
   echo "-- $name (${seconds}s)"
   "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=0 "$corpus" "${seeds[@]}" 2>"build-fuzz/$name.log" || {

@@ -40,23 +40,24 @@ int StartGame(const PlatformConfig& config)
     // The common file table is needed only to build the common resources.
     CommonFileTable table;
     std::string error;
+    const auto stop = [](const std::string& why) {
+        ShowFatalMessage("Tessaroon", "Cannot start: " + why);
+        PlatformShutdown();
+        return ExitBadData;
+    };
     if (ReadCommonFileTable(CommonFileTablePath, table, error) && table.lists.size() < static_cast<size_t>(ResourceKindCount)) {
         // The registry reads lists 1 to 5 by number; a shorter table is a broken file.
         error = std::string(CommonFileTablePath) + ": holds " + std::to_string(table.lists.size()) +
                 " lists, at least " + std::to_string(ResourceKindCount) + " expected";
     }
-    if (!error.empty()) {
-        ShowFatalMessage("Tessaroon", "Cannot start: " + error);
-        PlatformShutdown();
-        return ExitBadData;
-    }
+    if (!error.empty()) return stop(error);
     LoadFadeAndFont();
     LoadCommonResources(table);
 
     LoadSavedData();
     LoadTitleGraphics();
     LoadEndingPicture();
-    LoadActionResources();
+    if (!LoadActionResources()) return stop(ActionResourceError);
     LoadMessageWindowGraphics();
     AdventureStep = AdventureStageSelect;
 

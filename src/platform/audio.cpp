@@ -133,6 +133,15 @@ void StopSound(int handle)
         if (ChannelPlays(channel, sound->chunk)) Mix_HaltChannel(channel);
 }
 
+void ReleaseSound(int handle)
+{
+    Sound* sound = FindSound(handle);
+    if (sound == nullptr) return;
+    StopSound(handle);
+    if (sound->chunk != nullptr) Mix_FreeChunk(sound->chunk);
+    sound->chunk = nullptr;
+}
+
 bool SoundPlaying(int handle)
 {
     const Sound* sound = FindSound(handle);

@@ -13,6 +13,7 @@ constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 void CopyPicture(int handle, bool transparent, const SDL_Rect& destination, double degrees,
                  SDL_RendererFlip flip)
 {
+    if (!Platform.drawing) return;
     const PreparedPicture picture = PreparePicture(handle, transparent, flip);
     if (picture.texture == nullptr) return;
     if (degrees == 0.0 && picture.flip == SDL_FLIP_NONE)
@@ -106,7 +107,7 @@ void DrawPictureTurned(int centreX, int centreY, double scale, double angle, int
 
 void DrawFilledTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned colour)
 {
-    if (!Platform.started) return;
+    if (!Platform.started || !Platform.drawing) return;
     const ModulatedBlend blend = BlendForColour(colour, Platform.blendMode, Platform.blendParameter);
     const SDL_Color tint{blend.red, blend.green, blend.blue, blend.alpha};
     const SDL_Vertex corners[3] = {

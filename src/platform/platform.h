@@ -25,6 +25,8 @@ struct PlatformConfig {
     std::string windowTitle = "Tessaroon ver1.02";
     uint32_t randomSeed = 1;      // headless: the run's seed; window: ignored (seeded from the clock)
     int headlessFrameMs = 16;     // headless: virtual milliseconds that one frame takes at least
+    bool headlessDrawing = true;  // headless: false leaves out all drawing and presenting, so
+                                  // the game's own logic can be measured alone
 };
 
 constexpr int ScreenWidth = 640;
@@ -131,6 +133,8 @@ int LoadSound(const std::string& path, int buffers);
 // Plays from the start, once or looping. Returns 0 on success, -1 on failure.
 int PlaySound(int handle, bool loop);
 void StopSound(int handle);
+// Stops the sound and frees it; the handle then does nothing (handles are never reused).
+void ReleaseSound(int handle);
 bool SoundPlaying(int handle);
 // Streams a music file, looping. Replaces any music playing. -1 on failure.
 int PlayMusic(const std::string& path);

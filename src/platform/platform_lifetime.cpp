@@ -54,6 +54,7 @@ bool PlatformStart(const PlatformConfig& config)
     }
     Platform = PlatformRuntime{};
     Platform.config = config;
+    Platform.drawing = !headless || config.headlessDrawing;
     const bool screenReady = headless ? StartHeadlessScreen() : StartWindowScreen(config.windowTitle);
     if (!screenReady) {
         std::fprintf(stderr, "Tessaroon: cannot open the screen: %s\n", SDL_GetError());

@@ -29,6 +29,8 @@ struct PlatformRuntime {
     SDL_Renderer* renderer = nullptr;
     bool softwareRenderer = false;
     bool windowClosed = false;
+    // False only in a headless run asked to leave drawing out.
+    bool drawing = true;
     // Current blend mode and its parameter, as SetBlend was given them.
     int blendMode = BlendNone;
     int blendParameter = 0;

@@ -106,14 +106,14 @@ void ShowPresentedAgain()
 
 void ClearScreen()
 {
-    if (!Platform.started) return;
+    if (!Platform.started || !Platform.drawing) return;
     SDL_SetRenderDrawColor(Platform.renderer, 0, 0, 0, 255);
     SDL_RenderClear(Platform.renderer);
 }
 
 void PresentScreen()
 {
-    if (!Platform.started) return;
+    if (!Platform.started || !Platform.drawing) return;
     if (Platform.window == nullptr) {
         SDL_RenderFlush(Platform.renderer);
         std::memcpy(Platform.presentedSurface->pixels, Platform.screenSurface->pixels,

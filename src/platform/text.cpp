@@ -116,7 +116,7 @@ int FontSize()
 
 void DrawText(int x, int y, const std::string& text, unsigned colour, unsigned edgeColour)
 {
-    if (!Platform.started || text.empty()) return;
+    if (!Platform.started || !Platform.drawing || text.empty()) return;
     CachedText* entry = FindCached(text);
     if (entry == nullptr) entry = RenderText(text);
     if (entry == nullptr) return;

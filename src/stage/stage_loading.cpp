@@ -38,6 +38,8 @@ void ForgetPreviousStage()
 void LoadMusic(int stage)
 {
     const std::string base = "sound/music/stage" + std::to_string(stage);
+    // The previous stage's tracks go, as its map chips do.
+    for (int handle : Stage.musicHandles) ReleaseSound(handle);
     Stage.musicHandles.assign(2, -1);
     Stage.musicHandles[MusicStage] = LoadSound(base + ".mp3", MusicBuffers);
     Stage.musicHandles[MusicBoss] = LoadSound(base + "Boss" + ".mp3", MusicBuffers);

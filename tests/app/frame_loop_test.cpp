@@ -151,3 +151,30 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_pair("huge list count", std::string("\xff\xff\xff\x7f", 4)),
                       std::make_pair("huge string length", std::string("\x01\0\0\0\x01\0\0\0\xff\xff\xff\x7f", 12)),
                       std::make_pair("string cut short", std::string("\x01\0\0\0\x01\0\0\0\x08\0\0\0abc", 15))));
+
+// Every definition file start-up reads: broken contents stop the game with
+// exit code 1 and a message that names the file.
+class BrokenDefinitionFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BrokenDefinitionFile, StopsStartUpWithExitCode1)
+{
+    const std::string dir = MakeTempDir("bad-definition");
+    ASSERT_TRUE(MakeFixtureGame(dir));
+    const std::string name = GetParam();
+    FILE* file = std::fopen((dir + "/" + name).c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite("\xff\xff\xff\x7f\x01\0\0\0", 1, 8, file);  // a count no file could hold
+    std::fclose(file);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(StartHeadlessGame(dir), ExitBadData);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(name), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenDefinitionFile,
+                         ::testing::Values("data/ActPlayer.dat", "data/ActEnemy.dat", "data/ActEffect.dat",
+                                           "data/ActGimmick.dat", "data/ActGimmickMove.dat"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(5, name.size() - 9);
+                         });

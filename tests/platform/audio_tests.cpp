@@ -37,6 +37,22 @@ TEST_F(AudioTest, SoundPlaysStopsAndEnds)
     EXPECT_TRUE(WaitUntil(NotPlaying, beep, 3000)) << "a 100 ms sound should end on its own";
 }
 
+TEST_F(AudioTest, ReleasedSoundStopsAndItsHandleDoesNothing)
+{
+    WriteWav("loop.wav", 100);
+    const int loop = LoadSound("loop.wav", 1);
+    const int other = LoadSound("loop.wav", 1);
+    ASSERT_NE(loop, -1);
+    ASSERT_EQ(PlaySound(loop, true), 0);
+    ReleaseSound(loop);
+    EXPECT_FALSE(SoundPlaying(loop));
+    EXPECT_EQ(PlaySound(loop, false), -1);
+    ReleaseSound(loop);  // twice is harmless
+    ReleaseSound(-1);
+    EXPECT_EQ(PlaySound(other, false), 0) << "other sounds are untouched";
+    EXPECT_NE(LoadSound("loop.wav", 1), loop) << "handles are never reused";
+}
+
 TEST_F(AudioTest, LoopingSoundKeepsPlayingUntilStopped)
 {
     WriteWav("beep.wav", 30);

@@ -164,3 +164,40 @@ TEST(Colour, MakeColourPacksAndClamps)
 }
 
 } // namespace
+
+namespace {
+
+// A headless run that leaves drawing out (to time the game's logic alone)
+// still loads and measures, but nothing reaches the screen.
+TEST(DrawingSwitch, HeadlessWithoutDrawingLeavesTheScreenUntouched)
+{
+    const auto previous = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessaroon-nodraw-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::filesystem::current_path(pattern);
+    WriteBmp24("red.bmp", 2, 2, std::vector<Rgb>(4, Red));
+
+    PlatformConfig config;
+    config.backend = PlatformBackend::Headless;
+    config.headlessDrawing = false;
+    ASSERT_TRUE(PlatformStart(config));
+    const int red = LoadPicture("red.bmp");
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(PictureSize(red, width, height));
+    EXPECT_EQ(width, 2);
+    EXPECT_GT(TextWidth("ab"), 0);
+    DrawPicture(0, 0, red, false);
+    DrawFilledTriangle(0, 0, 10, 0, 0, 10, MakeColour(0, 255, 0));
+    DrawText(0, 0, "ab", MakeColour(255, 255, 255), 0);
+    PresentScreen();
+    int r = -1;
+    int g = -1;
+    int b = -1;
+    EXPECT_TRUE(PresentedPixel(0, 0, r, g, b));
+    EXPECT_EQ(r + g + b, 0);
+    PlatformShutdown();
+    std::filesystem::current_path(previous);
+}
+
+} // namespace
