@@ -3,7 +3,6 @@
 // enemies, system sounds, item pictures and stage-object kinds.
 #include "stage/action_resources.h"
 
-#include <iostream>
 
 #include "actors/effects.h"
 #include "actors/enemies.h"
@@ -118,8 +117,6 @@ bool LoadActionResources()
 {
     ResetForNewGame();
     ActionResourceError.clear();
-    if (LoadAll(ActionResourceError)) return true;
-    // Play goes on with what could be loaded; the reason is on stderr.
-    std::cerr << "Tessaroon: " << ActionResourceError << "\n";
-    return false;
+    // Start-up reports the reason and stops.
+    return LoadAll(ActionResourceError);
 }
