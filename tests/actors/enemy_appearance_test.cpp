@@ -1,10 +1,17 @@
 // Appearance points: when they produce enemies, where, and the boss music.
 #include "action_world.h"
 
+#include <chrono>
+#include <thread>
+
 #include "actors/action_flow.h"
 #include "actors/enemies.h"
 #include "app/clock.h"
+#include "platform/platform.h"
 #include "stage/map.h"
+#include "stage/stage_loading.h"
+#include "support/fixture_game.h"
+#include "support/wav_writer.h"
 
 namespace {
 
@@ -127,6 +134,39 @@ TEST_F(Appearance, RespawnReopensEveryPoint)
     ResetEnemiesForRespawn();
     EXPECT_TRUE(Enemies.empty());
     EXPECT_EQ(Run(3), 2);
+}
+
+// The boss music is started by the boss's arrival and never restarted by a
+// later one: a second boss arriving while it plays leaves it alone. To see
+// that, the boss track is made to play once (a short tone, not looping) before
+// the second arrival; had the arrival restarted it, it would loop for good.
+TEST_F(Appearance, BossArrivalStartsTheBossMusicOnceAndNeverRestartsIt)
+{
+    const std::string dir = MakeTempDir("boss-music");
+    ASSERT_TRUE(WriteToneWav(dir + "/stage.wav", 5000));
+    ASSERT_TRUE(WriteToneWav(dir + "/boss.wav", 300));
+    Stage.musicHandles = {LoadSound(dir + "/stage.wav", 3), LoadSound(dir + "/boss.wav", 3)};
+    const int stageMusic = Stage.musicHandles[MusicStage];
+    const int bossMusic = Stage.musicHandles[MusicBoss];
+    ASSERT_NE(bossMusic, -1);
+    Stage.BossList = {kind};
+    AddPoint(2, 100, 0, 5, 3);
+    PlaySound(stageMusic, true);
+
+    Run(1);
+    EXPECT_FALSE(SoundPlaying(stageMusic));
+    EXPECT_TRUE(SoundPlaying(bossMusic));
+
+    StopSound(bossMusic);
+    PlaySound(bossMusic, false);
+    Run(1);
+    ASSERT_EQ(Enemies.size(), 2u);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (SoundPlaying(bossMusic) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(SoundPlaying(bossMusic)) << "the second boss restarted the boss music";
+    EXPECT_FALSE(SoundPlaying(stageMusic));
 }
 
 }  // namespace

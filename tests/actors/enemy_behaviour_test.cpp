@@ -10,6 +10,7 @@
 #include "app/clock.h"
 #include "app/game_state.h"
 #include "stage/action_resources.h"
+#include "stage/damage.h"
 #include "stage/map.h"
 #include "stage/player.h"
 
@@ -116,6 +117,33 @@ TEST_F(EnemyUpdate, HitRestartsTheStunAtEighteen)
     Enemies[0].actor.requestedMotion = ActionHit;
     Frames(1);
     EXPECT_EQ(Enemies[0].actor.stunTimer, 17);
+}
+
+// A hit ends an emergence at once: the enemy is stunned, drawn whole and,
+// once the stun is over, decides again; its emerge counter does not linger
+// (it shares the blink timer's place and would make it flicker for good).
+TEST_F(EnemyUpdate, HitWhileEmergingEndsTheEmergence)
+{
+    int kind = WalkerKind(3);
+    AddEnemy(kind, 400, FloorY - 32);
+    Enemy& enemy = Enemies[0];
+    enemy.actor.requestedMotion = ActionEmerging;
+    enemy.actor.blinkTimer = 20;
+    Frames(1);
+    EXPECT_EQ(Enemies[0].actor.blinkTimer, 19);
+    DamageEnemy(0, 1);
+    ASSERT_EQ(Enemies[0].actor.requestedMotion, ActionHit);
+    Frames(1);
+    EXPECT_EQ(Enemies[0].actor.blinkTimer, 0);
+    EXPECT_EQ(Enemies[0].actor.stunTimer, StunFrames - 1);
+    EXPECT_EQ(Enemies[0].actor.requestedMotion, 0);
+    EXPECT_EQ(Enemies[0].actor.x, 400);
+    Frames(StunFrames - 1);
+    EXPECT_EQ(Enemies[0].actor.x, 400);  // stunned in place
+    Frames(2);
+    EXPECT_LT(Enemies[0].actor.x, 400);  // walking (to the left, as it faces) again
+    EXPECT_EQ(Enemies[0].actor.blinkTimer, 0);
+    EXPECT_EQ(Enemies[0].actor.life, 29);
 }
 
 TEST_F(EnemyUpdate, TouchHurtsOnlyInPlayAndNotWhileFrozenOrBlinking)

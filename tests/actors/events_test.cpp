@@ -2,12 +2,20 @@
 // and skipping, and one play per stage load.
 #include "action_world.h"
 
+#include <filesystem>
+
 #include "actors/action_flow.h"
 #include "actors/events.h"
 #include "app/clock.h"
+#include "app/game_state.h"
 #include "app/input.h"
+#include "defs/definition_file.h"
+#include "platform/platform.h"
 #include "stage/map.h"
 #include "stage/player.h"
+#include "stage/stage_loading.h"
+#include "support/fixture_game.h"
+#include "support/wav_writer.h"
 
 namespace {
 
@@ -114,6 +122,69 @@ TEST_F(Events_, NoReplayAfterARespawn)
     Frames(5);
     EXPECT_EQ(ActiveEvent, -1);
     EXPECT_EQ(ActionState, Playing);
+}
+
+// Started while the boss music plays, a music-stop event silences it for as
+// long as it runs and gives the boss music back when its last line ends; the
+// stage music, stopped when the boss came, stays silent.
+TEST_F(Events_, MusicStopEventGivesTheBossMusicBack)
+{
+    const std::string dir = MakeTempDir("event-music");
+    ASSERT_TRUE(WriteToneWav(dir + "/tone.wav", 5000));
+    Stage.musicHandles = {LoadSound(dir + "/tone.wav", 3), LoadSound(dir + "/tone.wav", 3)};
+    const int stageMusic = Stage.musicHandles[MusicStage];
+    const int bossMusic = Stage.musicHandles[MusicBoss];
+    ASSERT_NE(bossMusic, -1);
+    PlaySound(bossMusic, true);
+    AddEvent(100, {"ab"}, 2);  // a line of 2 bytes: 1200 ms
+    Frames(1);
+    ASSERT_EQ(ActiveEvent, 0);
+    EXPECT_FALSE(SoundPlaying(bossMusic));
+    Frames(10);
+    EXPECT_EQ(ActiveEvent, 0);
+    EXPECT_FALSE(SoundPlaying(bossMusic));
+    Frames(1);
+    EXPECT_EQ(ActiveEvent, -1);
+    EXPECT_TRUE(SoundPlaying(bossMusic));
+    EXPECT_FALSE(SoundPlaying(stageMusic));
+}
+
+// The stage start loads the stage's events in story play only, and the camera
+// tests their triggers in story play only: in stages-only play an event placed
+// right at the start never shows.
+TEST_F(Events_, StagesOnlyPlayHasNoEvents)
+{
+    const std::string dir = MakeTempDir("event-modes");
+    EventDef event;
+    event.texts = {Line20};
+    event.pointX = 2;  // tiles
+    event.pointY = 2;
+    event.eventFlags = 1;
+    EventFile file;
+    file.stages = {{event}};
+    file.faceNames = {{{"hero"}}};
+    std::string error;
+    std::filesystem::create_directories(dir + "/data");
+    ASSERT_TRUE(WriteDefinitionFile(dir + "/data/ActEvent.dat", file, error)) << error;
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    for (int mode : {PlayStagesOnly, PlayStory}) {
+        SetGameVar(mode, VarPlayMode);
+        SetGameVar(0, VarStageIndex);
+        StageEvents.clear();
+        CancelActiveEvent();
+        ActionState = StageStart;
+        StageStartLoading();
+        ActionState = Playing;
+        ControlLock = 0;
+        FollowCamera(64, 64);
+        UpdateEvents();
+        const bool story = mode == PlayStory;
+        EXPECT_EQ(StageEvents.size(), story ? 1u : 0u) << mode;
+        EXPECT_EQ(ActiveEvent, story ? 0 : -1) << mode;
+        EXPECT_EQ(ActionState, story ? EventControl : Playing) << mode;
+    }
+    std::filesystem::current_path(home);
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ bool WritePlayer(const std::string& dir)
     return WriteDefinitionFile(dir + "/data/ActPlayer.dat", file, error);
 }
 
-bool WriteStage(const std::string& dir)
+} // namespace
+
+StageDef FixtureStageDef()
 {
     StageDef stage;
     stage.mainLayer.assign(Columns, std::vector<int32_t>(Rows, 0));
@@ -128,8 +130,15 @@ bool WriteStage(const std::string& dir)
     stage.checkpoints = {{Layout::checkpointX, Layout::checkpointY}};
     stage.clearCondition = 1;  // no bosses: the stage goes on
     stage.objectPlacements = {ObjectPlacement{0, 0, 0, 0, 0, 0, Layout::liftX / 32, Layout::liftY / 32}};
+    return stage;
+}
+
+namespace {
+
+bool WriteStage(const std::string& dir)
+{
     std::string error;
-    return WriteDefinitionFile(dir + "/data/ActStage0.dat", stage, error);
+    return WriteDefinitionFile(dir + "/data/ActStage0.dat", FixtureStageDef(), error);
 }
 
 bool WriteLift(const std::string& dir)

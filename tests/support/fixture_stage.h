@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "defs/stage_def.h"
+
 // Geometry of the fixture stage, in world pixels.
 struct FixtureStageLayout {
     static constexpr int floorTop = 384;       // the ground's surface (row 12)
@@ -21,3 +23,6 @@ struct FixtureStageLayout {
 
 // Writes the stage into `dir` (MakeFixtureGame first). False on failure.
 bool MakeFixtureStage(const std::string& dir);
+
+// The stage as MakeFixtureStage writes it, for fixtures that build on it.
+StageDef FixtureStageDef();
