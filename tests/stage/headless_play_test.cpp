@@ -3,14 +3,13 @@
 // without input, and attacks; the state file and screenshots show each step.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/fixture_game.h"
 #include "support/fixture_stage.h"
+#include "support/headless_session.h"
 
 namespace {
 
@@ -24,34 +23,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fs::exists(Runner)) << "build the tessaroon-headless target first: " << Runner;
-        work = MakeTempDir("stage-play");
-        ASSERT_FALSE(work.empty());
-        ASSERT_TRUE(MakeFixtureGame(work + "/game"));
-        ASSERT_TRUE(MakeFixtureStage(work + "/game"));
-        std::ofstream(work + "/input.txt") << Script;
+        session.runner = Runner;
+        session.work = MakeTempDir("stage-play");
+        ASSERT_FALSE(session.work.empty());
+        ASSERT_TRUE(MakeFixtureGame(session.work + "/game"));
+        ASSERT_TRUE(MakeFixtureStage(session.work + "/game"));
     }
-    void TearDown() override
-    {
-        if (!HasFailure() && std::getenv("TESSAROON_KEEP_PLAY") == nullptr) {
-            std::error_code ignored;
-            fs::remove_all(work, ignored);
-        } else {
-            std::cout << "kept: " << work << "\n";
-        }
-    }
+    void TearDown() override { FinishHeadless(session, HasFailure()); }
     // Runs `frames` frames and returns the state at the end.
-    nlohmann::json Play(int frames, const std::string& shots = "")
-    {
-        const std::string state = work + "/state" + std::to_string(frames) + ".json";
-        const std::string command = "cd '" + work + "' && '" + Runner + "' --game game --frames " +
-                                    std::to_string(frames) + " --input input.txt --state '" + state + "'" + shots +
-                                    " > /dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        std::ifstream in(state);
-        nlohmann::json json;
-        if (in) in >> json;
-        return json;
-    }
+    nlohmann::json Play(int frames, const std::string& shots = "") { return PlayHeadless(session, Script, frames, shots); }
 
     // Title: attack picks stages-only play. The stage's title card and the
     // Ready display take about 330 frames; play starts at frame PlayStart.
@@ -65,7 +45,7 @@ protected:
         "436 -\n"          // let go in the air: land on the lift
         "500 a\n"          // attack while riding
         "501 -\n";
-    std::string work;
+    HeadlessSession session;
 };
 
 TEST_F(HeadlessPlayTest, DropsWalksJumpsOntoTheLiftRidesItAndAttacks)
@@ -111,8 +91,8 @@ TEST_F(HeadlessPlayTest, DropsWalksJumpsOntoTheLiftRidesItAndAttacks)
     state = Play(520);
     EXPECT_EQ(state["playerMotion"], 0);
     EXPECT_EQ(state["lives"], 3);
-    EXPECT_TRUE(fs::exists(work + "/riding.png"));
-    EXPECT_TRUE(fs::exists(work + "/attack.png"));
+    EXPECT_TRUE(fs::exists(session.work + "/riding.png"));
+    EXPECT_TRUE(fs::exists(session.work + "/attack.png"));
 }
 
 } // namespace
