@@ -1,22 +1,63 @@
-// Headless frames per second on the title screen of the bundled game: with
-// drawing (software renderer, as screenshots see it) and without (the game's
-// own logic alone). items_per_second is frames per second.
+// Frame costs, start-up time and peak memory of the bundled game, each with its
+// budget beside it, measured in the same run:
+//   - the title screen headless, with drawing (software renderer, as
+//     screenshots see it) and without (the game's own logic alone);
+//   - the busiest frame (the last stage crowded with every enemy kind, the
+//     boss, effects, all layers and the status display): at most 3 ms with
+//     drawing, at least 20,000 frames per second without;
+//   - start-up to the first presented title frame: at most 300 ms with loose
+//     files, and with .pac archives at most 1.3 times the loose figure;
+//   - the peak resident memory of a whole play session: at most 200 MB.
+// The machine these run on is shared, so the budgets are judged on CPU time
+// (wall time is reported too). items_per_second is frames per second.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "app/game.h"
+#include "busy_stage.h"
+#include "play_session.h"
 
 namespace {
 
-void TitleFrames(benchmark::State& state, bool drawing)
+constexpr double BusyFrameBudgetMs = 3.0;
+constexpr double LogicFramesBudget = 20000.0;
+constexpr double StartupBudgetMs = 300.0;
+constexpr double ArchiveStartupFactor = 1.3;
+constexpr double SessionMemoryBudgetMb = 200.0;
+constexpr const char* PlaySessionFlag = "--play-session";
+
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double WallMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool EnterGame(benchmark::State& state, const char* dir)
 {
     std::error_code error;
-    std::filesystem::current_path(TESSAROON_GAME_DIR, error);
-    if (error) {
-        state.SkipWithError("the bundled game is not built (build the 'game' target)");
-        return;
-    }
+    std::filesystem::current_path(dir, error);
+    if (error) state.SkipWithError("the bundled game is not built (build the 'game' target)");
+    return !error;
+}
+
+void TitleFrames(benchmark::State& state, bool drawing)
+{
+    if (!EnterGame(state, TESSAROON_GAME_DIR)) return;
     PlatformConfig config;
     config.backend = PlatformBackend::Headless;
     config.headlessDrawing = drawing;
@@ -40,9 +81,128 @@ void TitleFrames(benchmark::State& state, bool drawing)
 void BM_TitleFrameDrawing(benchmark::State& state) { TitleFrames(state, true); }
 void BM_TitleFrameLogicOnly(benchmark::State& state) { TitleFrames(state, false); }
 
+// The busy frame: the per-frame CPU milliseconds and frames per second, and
+// the share of the budget they use (below 1 is within it).
+void BusyFrames(benchmark::State& state, bool drawing)
+{
+    if (!EnterGame(state, TESSAROON_GAME_DIR)) return;
+    if (!StartBusyStage(drawing)) {
+        state.SkipWithError("the last stage never reached play");
+        EndGame();
+        return;
+    }
+    BusyCounts counts;
+    bool busy = true;
+    const double cpuStart = CpuMs();
+    for (auto _ : state) busy = RunBusyFrame(counts) && busy;
+    const double cpuPerFrame = (CpuMs() - cpuStart) / static_cast<double>(counts.frames);
+    EndGame();
+    if (!busy) state.SkipWithError("the busy moment ended while measured");
+    state.SetItemsProcessed(state.iterations());
+    state.counters["cpu_ms"] = cpuPerFrame;
+    state.counters["cpu_fps"] = 1000.0 / cpuPerFrame;
+    state.counters["enemies"] = static_cast<double>(counts.enemies) / static_cast<double>(counts.frames);
+    state.counters["effects"] = static_cast<double>(counts.effects) / static_cast<double>(counts.frames);
+    state.counters["boss_share"] = static_cast<double>(counts.bossFrames) / static_cast<double>(counts.frames);
+    state.counters["of_budget"] = drawing ? cpuPerFrame / BusyFrameBudgetMs : LogicFramesBudget * cpuPerFrame / 1000.0;
+}
+
+void BM_BusyFrameDrawing(benchmark::State& state) { BusyFrames(state, true); }
+void BM_BusyFrameLogicOnly(benchmark::State& state) { BusyFrames(state, false); }
+
+struct StartupTimes {
+    double cpu = 0, wall = 0;
+};
+
+// Start-up and the first frame (the first presented title screen), then shutdown.
+bool StartToFirstFrame(const char* dir, StartupTimes& times)
+{
+    std::error_code error;
+    std::filesystem::current_path(dir, error);
+    if (error) return false;
+    PlatformConfig config;
+    config.backend = PlatformBackend::Headless;
+    const double cpu = CpuMs(), wall = WallMs();
+    const bool started = StartGame(config) == ExitOrderly;
+    if (started) {
+        SetScriptedInput(0, false);
+        RunFrame();
+    }
+    times.cpu += CpuMs() - cpu;
+    times.wall += WallMs() - wall;
+    if (started) EndGame();
+    return started;
+}
+
+// Loose files and archives alternate in each iteration, so both see the same load on the machine.
+void BM_StartupLooseAndArchives(benchmark::State& state)
+{
+    StartupTimes loose, packed;
+    bool ok = true;
+    for (auto _ : state) {
+        ok = StartToFirstFrame(TESSAROON_GAME_DIR, loose) && ok;
+        ok = StartToFirstFrame(TESSAROON_GAME_PAC_DIR, packed) && ok;
+    }
+    if (!ok) {
+        state.SkipWithError("the game did not start from build/game or build/game-pac");
+        return;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["loose_cpu_ms"] = loose.cpu / n;
+    state.counters["pac_cpu_ms"] = packed.cpu / n;
+    state.counters["loose_wall_ms"] = loose.wall / n;
+    state.counters["pac_wall_ms"] = packed.wall / n;
+    state.counters["loose_of_budget"] = loose.cpu / n / StartupBudgetMs;
+    state.counters["pac_per_loose"] = packed.cpu / loose.cpu;
+    state.counters["pac_of_budget"] = packed.cpu / loose.cpu / ArchiveStartupFactor;
+}
+
+// The session runs in a fresh process (this program again), so what the other
+// benchmarks have touched is not counted.
+void BM_PlaySessionPeakMemory(benchmark::State& state)
+{
+    double peakMb = 0, cpuMs = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            execl("/proc/self/exe", "frame_bench", PlaySessionFlag, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        ok = child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status) &&
+             WEXITSTATUS(status) == 0 && ok;
+        peakMb = std::max(peakMb, static_cast<double>(usage.ru_maxrss) / 1024.0);
+        cpuMs += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+    }
+    if (!ok) state.SkipWithError("the play session failed");
+    state.counters["peak_MB"] = peakMb;
+    state.counters["of_budget"] = peakMb / SessionMemoryBudgetMb;
+    state.counters["session_cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_TitleFrameDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TitleFrameLogicOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyFrameDrawing)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BusyFrameLogicOnly)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_StartupLooseAndArchives)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
+BENCHMARK(BM_PlaySessionPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], PlaySessionFlag) == 0) {
+        std::error_code error;
+        std::filesystem::current_path(TESSAROON_GAME_DIR, error);
+        if (error) return 2;
+        return PlayWholeSession();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

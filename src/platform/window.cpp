@@ -1,5 +1,6 @@
 // Window messages: closing, repainting, the fullscreen toggle (F11 or
-// Alt+Enter) and controllers plugged in or out.
+// Alt+Enter), the screenshot key (F12 saves the screen as presented to
+// "screenshot.png" in the working directory) and controllers plugged in or out.
 #include "platform/platform_state.h"
 
 namespace {
@@ -28,6 +29,8 @@ void HandleWindowEvent(const SDL_Event& event)
         Platform.windowClosed = true;
     } else if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) {
         ToggleFullscreen();
+    } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.scancode == SDL_SCANCODE_F12) {
+        SavePresentedScreen("screenshot.png");
     } else if (event.type == SDL_WINDOWEVENT) {
         const Uint8 what = event.window.event;
         if (what == SDL_WINDOWEVENT_CLOSE) Platform.windowClosed = true;

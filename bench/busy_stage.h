@@ -1,0 +1,17 @@
+// The busiest frame of the bundled game, held steady for measuring: the last
+// stage in play with a crowd of every enemy kind around the player, the boss
+// among them, effects flying, every layer and the status display drawn.
+#pragma once
+
+struct BusyCounts {
+    long enemies = 0, effects = 0, frames = 0, bossFrames = 0;
+};
+
+// Starts the game headless in the current working directory and plays into the
+// last stage. False when the game does not start or never reaches play.
+bool StartBusyStage(bool drawing);
+
+// One frame of the busy moment, kept busy: enemies topped up to the crowd size,
+// the player's life and the stage clock kept full so the moment does not end.
+// Returns false when the stage left play anyway.
+bool RunBusyFrame(BusyCounts& counts);

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Compares two 640x480 PNG screenshots of the game: prints the share of pixels
+that differ by more than a small tolerance, and exits 1 when that share is
+above the limit (default 0.25) -- the same scene shown, allowing for actors
+that moved a little differently in real time."""
+import struct
+import sys
+import zlib
+
+
+def read_png(path):
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path + " is not a PNG"
+    pos, idat, width, height, channels = 8, b"", 0, 0, 3
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and colour in (2, 6), "only 8-bit RGB or RGBA"
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, prev = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - channels] if x >= channels else 0
+            b, c = prev[x], prev[x - channels] if x >= channels else 0
+            if kind == 1: line[x] = (line[x] + a) & 255
+            elif kind == 2: line[x] = (line[x] + b) & 255
+            elif kind == 3: line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line[i] for i in range(stride) if i % channels < 3))
+        prev = line
+    return width, height, rows
+
+
+def main():
+    limit = float(sys.argv[3]) if len(sys.argv) > 3 else 0.25
+    w1, h1, a = read_png(sys.argv[1])
+    w2, h2, b = read_png(sys.argv[2])
+    if (w1, h1) != (w2, h2):
+        print(f"sizes differ: {w1}x{h1} and {w2}x{h2}")
+        return 1
+    differing = 0
+    for row_a, row_b in zip(a, b):
+        for x in range(0, len(row_a), 3):
+            if max(abs(row_a[x + i] - row_b[x + i]) for i in range(3)) > 24:
+                differing += 1
+    share = differing / (w1 * h1)
+    print(f"{share:.4f} of the pixels differ (limit {limit})")
+    return 0 if share <= limit else 1
+
+
+sys.exit(main())

@@ -1,0 +1,41 @@
+# Shared by the real-window tests (sourced): an Xvfb display, the game's
+# window found and focused, and the game ended with an X Escape key event.
+# The caller sets up `cleanup` to kill $game_pid and $xvfb_pid.
+
+# Starts Xvfb on a free-looking display and waits until it answers.
+start_xvfb() {
+  display=":$((90 + RANDOM % 400))"
+  Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY="$display"
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# Waits for the game's window into $window and gives it the focus: no window
+# manager runs under Xvfb, so we do it ourselves.
+find_game_window() {
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --name "Tessaroon" 2>/dev/null | head -n 1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no game window appeared"; exit 1; }
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" || true
+}
+
+# Holds a key through XTEST, as a real keyboard would: press KEY [SECONDS].
+press() { xdotool keydown "$1"; sleep "${2:-0.1}"; xdotool keyup "$1"; }
+
+# Presses Escape and expects the game to end with exit code 0.
+escape_ends_game() {
+  press Escape 0.2
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not end on Escape"; exit 1; fi
+  set +e
+  wait "$game_pid"
+  local code=$?
+  set -e
+  game_pid=""
+  [ "$code" -eq 0 ] || { echo "exit code $code"; exit 1; }
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A short session of the bundled game in the real `tessaroon` window under Xvfb,
+# played with X key events: the title menu's first item (stages-only play) into
+# stage 1, standing through the title card and Ready, pause (P), a screenshot
+# of the paused screen (F12 -> screenshot.png), resume, some moves, Escape.
+# The paused screen is compared with the headless runner's at the same point of
+# the same session: the same scene must be shown.
+# Usage: window_session.sh GAME_DIR TESSAROON TESSAROON_HEADLESS
+set -euo pipefail
+game="$(realpath "$1")"
+program="$(realpath "$2")"
+headless="$(realpath "$3")"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d)"
+. "$here/window_helpers.sh"
+cleanup() {
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# The game's files shared, its saved data its own.
+mkdir "$work/window" "$work/headless"
+for dir in window headless; do
+  for part in "$game"/*; do
+    case "$(basename "$part")" in *.dat) ;; *) ln -s "$part" "$work/$dir/" ;; esac
+  done
+done
+
+# The headless runner: at 16 ms a frame, confirm at 2 s, pause at 7 s, shot at 7.5 s.
+cat > "$work/session.txt" <<'SCRIPT'
+0 -
+125 a
+131 -
+437 b12
+443 -
+SCRIPT
+"$headless" --game "$work/headless" --frames 470 --input "$work/session.txt" \
+  --shot 468:"$work/headless.png" --state "$work/state.json"
+grep -q '"scene": 1' "$work/state.json" || { echo "headless run is not on a stage:"; cat "$work/state.json"; exit 1; }
+grep -q '"paused": 1' "$work/state.json" || { echo "headless run is not paused:"; cat "$work/state.json"; exit 1; }
+
+start_xvfb
+
+cd "$work/window"
+SDL_AUDIODRIVER=dummy "$program" &
+game_pid=$!
+find_game_window
+sleep 2
+press z          # the first menu item: stages-only play
+sleep 5
+press p          # pause
+sleep 0.5
+press F12        # the paused screen -> screenshot.png
+for _ in $(seq 50); do [ -s screenshot.png ] && break; sleep 0.1; done
+[ -s screenshot.png ] || { echo "F12 saved no screenshot"; exit 1; }
+cp screenshot.png "$work/window.png"
+press p          # resume
+press Right 0.8
+press x
+press z
+sleep 0.3
+kill -0 "$game_pid" 2>/dev/null || { echo "the game ended before Escape"; exit 1; }
+escape_ends_game
+
+python3 "$here/compare_screens.py" "$work/window.png" "$work/headless.png" "${TESSAROON_SCREEN_LIMIT:-0.25}"
+[ -n "${TESSAROON_KEEP_SCREENS:-}" ] && cp "$work/window.png" "$work/headless.png" "$TESSAROON_KEEP_SCREENS/"
+echo "window session ok: stage 1 paused, same scene as headless, Escape -> 0"

@@ -1,0 +1,88 @@
+#include "soak/soak_watch.h"
+
+#include "actors/action_flow.h"
+#include "actors/effects.h"
+#include "actors/enemies.h"
+#include "actors/events.h"
+#include "actors/items.h"
+#include "actors/stage_objects.h"
+#include "adventure/scenario_player.h"
+#include "app/game_state.h"
+#include "platform/picture_table.h"
+
+#include <SDL_mixer.h>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime (its header does not ship with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+size_t HeapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's own count: freed blocks waiting in quarantine are not in use.
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+std::string ActionSceneName()
+{
+    if (Paused != 0) return "pause";
+    switch (ActionState) {
+    case Playing: return "stage";
+    case PlayerDown: return "player down";
+    case Ready: return "ready";
+    case GameOver: return "game over";
+    case BossDefeated: return "boss defeated";
+    case StageResults: return "results";
+    case StageStart: return "stage start";
+    case EventControl: return "in-stage event";
+    default: return "action state " + std::to_string(ActionState);
+    }
+}
+
+} // namespace
+
+SoakSample TakeSoakSample()
+{
+    SoakSample sample;
+    sample.enemies = Enemies.size();
+    sample.effects = Effects.size();
+    sample.items = Items.size();
+    sample.stageObjects = Gimmicks.size();
+    sample.events = StageEvents.size();
+    for (const PictureEntry& entry : PictureEntries) sample.pictureHandles += entry.source >= 0 ? 1 : 0;
+    for (const PictureSource& source : PictureSources) {
+        sample.pictureSources += source.pixels != nullptr ? 1 : 0;
+        for (SDL_Texture* texture : source.textures) {
+            int width = 0, height = 0;
+            if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) continue;
+            ++sample.textures;
+            sample.textureBytes += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        }
+    }
+    sample.mixerChannels = Mix_AllocateChannels(-1);
+    sample.heapBytes = HeapInUse();
+    return sample;
+}
+
+std::string CurrentSceneName()
+{
+    switch (Scene) {
+    case SceneTitle:
+        if (PlayMode == PlayHighScores) return "high scores";
+        if (PlayMode == PlayConfiguration) return "configuration";
+        return "title";
+    case SceneAction: return ActionSceneName();
+    case SceneAdventure:
+        if (PlayMode != PlayStory) return "stages-only start";
+        return AdventureStep == AdventureStageSelect ? "stage select" : "scenario";
+    case SceneEnding: return "ending";
+    default: return "scene " + std::to_string(Scene);
+    }
+}
