@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A short session of the bundled game in the real `tessaroon` window under Xvfb,
 # played with X key events: the title menu's first item (stages-only play) into
-# stage 1, standing through the title card and Ready, pause (P), a screenshot
+# stage 1, standing through the title card and Ready into play, pause (P), a screenshot
 # of the paused screen (F12 -> screenshot.png), resume, some moves, Escape.
 # The paused screen is compared with the headless runner's at the same point of
 # the same session: the same scene must be shown.
@@ -27,16 +27,17 @@ for dir in window headless; do
   done
 done
 
-# The headless runner: at 16 ms a frame, confirm at 2 s, pause at 7 s, shot at 7.5 s.
+# The headless runner: at 16 ms a frame, confirm at 2 s, pause at 10 s (well
+# past the title card and Ready, whatever the real clock adds), shot at 10.5 s.
 cat > "$work/session.txt" <<'SCRIPT'
 0 -
 125 a
 131 -
-437 b12
-443 -
+625 b12
+631 -
 SCRIPT
-"$headless" --game "$work/headless" --frames 470 --input "$work/session.txt" \
-  --shot 468:"$work/headless.png" --state "$work/state.json"
+"$headless" --game "$work/headless" --frames 660 --input "$work/session.txt" \
+  --shot 655:"$work/headless.png" --state "$work/state.json"
 grep -q '"scene": 1' "$work/state.json" || { echo "headless run is not on a stage:"; cat "$work/state.json"; exit 1; }
 grep -q '"paused": 1' "$work/state.json" || { echo "headless run is not paused:"; cat "$work/state.json"; exit 1; }
 
@@ -48,7 +49,7 @@ game_pid=$!
 find_game_window
 sleep 2
 press z          # the first menu item: stages-only play
-sleep 5
+sleep 8
 press p          # pause
 sleep 0.5
 press F12        # the paused screen -> screenshot.png
@@ -63,6 +64,6 @@ sleep 0.3
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended before Escape"; exit 1; }
 escape_ends_game
 
+if [ -n "${TESSAROON_KEEP_SCREENS:-}" ]; then cp "$work/window.png" "$work/headless.png" "$TESSAROON_KEEP_SCREENS/"; fi
 python3 "$here/compare_screens.py" "$work/window.png" "$work/headless.png" "${TESSAROON_SCREEN_LIMIT:-0.25}"
-[ -n "${TESSAROON_KEEP_SCREENS:-}" ] && cp "$work/window.png" "$work/headless.png" "$TESSAROON_KEEP_SCREENS/"
 echo "window session ok: stage 1 paused, same scene as headless, Escape -> 0"
