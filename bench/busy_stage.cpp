@@ -26,15 +26,13 @@ int BusyFrame = 0;
 // player; each produces only when the crowd has room (see TopUpCrowd).
 void AddCrowdPoints()
 {
-    const int playerTileX = GamePlayer.actor.x / TileSize;
-    const int playerTileY = GamePlayer.actor.y / TileSize;
     const int kinds = static_cast<int>(EnemyDefs.size());
     for (int kind = 0; kind < kinds; ++kind) {
         AppearancePoint point;
         point.kind = kind;
         point.probability = 100;
-        point.tileX = playerTileX - 8 + (kind * 17) % 17;
-        point.tileY = std::max(playerTileY - 4, 1);
+        point.tileX = ScrollX / TileSize + 2 + (kind * 5) % 17;
+        point.tileY = ScrollY / TileSize + 3;
         Stage.appearancePoints.push_back(point);
     }
 }

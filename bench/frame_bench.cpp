@@ -21,7 +21,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <string>
 
+#include "actors/action_flow.h"
 #include "app/game.h"
 #include "busy_stage.h"
 #include "play_session.h"
@@ -97,7 +99,10 @@ void BusyFrames(benchmark::State& state, bool drawing)
     for (auto _ : state) busy = RunBusyFrame(counts) && busy;
     const double cpuPerFrame = (CpuMs() - cpuStart) / static_cast<double>(counts.frames);
     EndGame();
-    if (!busy) state.SkipWithError("the busy moment ended while measured");
+    if (!busy) {
+        const std::string why = "the busy moment ended while measured (action state " + std::to_string(ActionState) + ")";
+        state.SkipWithError(why.c_str());
+    }
     state.SetItemsProcessed(state.iterations());
     state.counters["cpu_ms"] = cpuPerFrame;
     state.counters["cpu_fps"] = 1000.0 / cpuPerFrame;

@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. the full build and its test suite (unit, end-to-end, real window under Xvfb),
 #   2. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#      and the monkey soak on the bundled game under both,
 #   3. every fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,13 @@ scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DT
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" -L unit --timeout 900
+
+echo "== monkey soak under ASan+UBSan (${TESSAROON_SOAK_FRAMES:-50000} frames)"
+# The sanitizer build leaves the bundled game out; it plays the one built above.
+TESSAROON_SOAK_GAME="$PWD/build-test/game" TESSAROON_SOAK_FRAMES="${TESSAROON_SOAK_FRAMES:-50000}" \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  build-asan/tests/tests_soak
 
 echo "== fuzzers"
 scripts/fuzz.sh "${TESSAROON_FUZZ_SECONDS:-20}"
