@@ -47,22 +47,25 @@ int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset)
     }
 }
 
-// Every file, when present, is exactly one record written whole.
+bool Exists(const char* path) { return access(path, F_OK) == 0; }
+
+// Every file, once it exists, is exactly one record written whole: an
+// emptied or short file is a torn write.
 void ExpectWholeRecords(int round)
 {
     const std::vector<uint8_t> config = FileBytes("Config.dat");
-    if (!config.empty()) {
+    if (Exists("Config.dat")) {
         ASSERT_EQ(config.size(), 44u) << "round " << round;
         for (size_t offset = 4; offset < 44; offset += 4) {
             ASSERT_EQ(IntAt(config, offset), IntAt(config, 0)) << "Config.dat torn in round " << round;
         }
     }
     const std::vector<uint8_t> save = FileBytes("SaveData.dat");
-    if (!save.empty()) {
+    if (Exists("SaveData.dat")) {
         ASSERT_EQ(save.size(), 4u) << "round " << round;
     }
     const std::vector<uint8_t> rank = FileBytes("RankData.dat");
-    if (!rank.empty()) {
+    if (Exists("RankData.dat")) {
         ASSERT_EQ(rank.size(), 160u) << "round " << round;
         for (size_t row = 1; row < 8; ++row) {
             ASSERT_EQ(IntAt(rank, row * 20), IntAt(rank, 0)) << "RankData.dat torn in round " << round;
