@@ -95,6 +95,7 @@ bool RunBusyFrame(BusyCounts& counts)
     counts.enemies += static_cast<long>(Enemies.size());
     counts.effects += static_cast<long>(Effects.size());
     counts.bossFrames += std::any_of(Enemies.begin(), Enemies.end(), [](const Enemy& e) { return IsBossKind(e.kind); });
+    counts.playingFrames += ActionState == Playing ? 1 : 0;
     ++counts.frames;
-    return running && ActionState == Playing;
+    return running;
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 struct BusyCounts {
-    long enemies = 0, effects = 0, frames = 0, bossFrames = 0;
+    long enemies = 0, effects = 0, frames = 0, bossFrames = 0, playingFrames = 0;
 };
 
 // Starts the game headless in the current working directory and plays into the
@@ -12,6 +12,7 @@ struct BusyCounts {
 bool StartBusyStage(bool drawing);
 
 // One frame of the busy moment, kept busy: enemies topped up to the crowd size,
-// the player's life and the stage clock kept full so the moment does not end.
-// Returns false when the stage left play anyway.
+// the player's life and the stage clock kept full so the moment does not end
+// (a blow bigger than the whole life still downs the player now and then; the
+// counts say how many frames were in play). False once the game has ended.
 bool RunBusyFrame(BusyCounts& counts);

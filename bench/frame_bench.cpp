@@ -21,9 +21,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <string>
 
-#include "actors/action_flow.h"
 #include "app/game.h"
 #include "busy_stage.h"
 #include "play_session.h"
@@ -35,6 +33,7 @@ constexpr double LogicFramesBudget = 20000.0;
 constexpr double StartupBudgetMs = 300.0;
 constexpr double ArchiveStartupFactor = 1.3;
 constexpr double SessionMemoryBudgetMb = 200.0;
+constexpr double MinPlayingShare = 0.9;  // of the busy frames spent in play
 constexpr const char* PlaySessionFlag = "--play-session";
 
 double CpuMs()
@@ -99,10 +98,9 @@ void BusyFrames(benchmark::State& state, bool drawing)
     for (auto _ : state) busy = RunBusyFrame(counts) && busy;
     const double cpuPerFrame = (CpuMs() - cpuStart) / static_cast<double>(counts.frames);
     EndGame();
-    if (!busy) {
-        const std::string why = "the busy moment ended while measured (action state " + std::to_string(ActionState) + ")";
-        state.SkipWithError(why.c_str());
-    }
+    const double playing = static_cast<double>(counts.playingFrames) / static_cast<double>(counts.frames);
+    if (!busy || playing < MinPlayingShare) state.SkipWithError("the busy moment did not hold while measured");
+    state.counters["playing_share"] = playing;
     state.SetItemsProcessed(state.iterations());
     state.counters["cpu_ms"] = cpuPerFrame;
     state.counters["cpu_fps"] = 1000.0 / cpuPerFrame;
