@@ -9,7 +9,7 @@ PACKAGES=(
   libfontconfig-dev fontconfig fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libmp3lame-dev liblz4-dev zlib1g-dev
-  xvfb xauth xdotool python3
+  xvfb xauth xdotool python3 desktop-file-utils
   clang libclang-rt-14-dev
 )
 

@@ -93,8 +93,9 @@ bool WriteRecord(const SavedRecord& record)
 {
     FieldWriter writer;
     record.write(writer);
-    if (!ReplaceSavedFile(record.name, writer.bytes)) {
-        NoteSavedDataFailure(record.name, "write");
+    const std::string path = SavedDataPath(record.name);
+    if (!ReplaceSavedFile(path, writer.bytes)) {
+        NoteSavedDataFailure(path, "write");
         return false;
     }
     NoteSavedDataSuccess();
@@ -106,12 +107,13 @@ bool WriteRecord(const SavedRecord& record)
 void LoadRecord(const SavedRecord& record)
 {
     std::vector<uint8_t> bytes;
-    switch (ReadSavedFile(record.name, record.size, bytes)) {
+    const std::string path = SavedDataPath(record.name);
+    switch (ReadSavedFile(path, record.size, bytes)) {
     case SavedFileRead::Missing:
         WriteRecord(record);
         return;
     case SavedFileRead::Unreadable:
-        NoteSavedDataFailure(record.name, "read");
+        NoteSavedDataFailure(path, "read");
         return;
     case SavedFileRead::Read:
         break;
@@ -121,6 +123,10 @@ void LoadRecord(const SavedRecord& record)
 }
 
 } // namespace
+
+std::string SavedDataDir;
+
+std::string SavedDataPath(const char* name) { return SavedDataDir.empty() ? name : SavedDataDir + "/" + name; }
 
 bool IsKnownDifficulty(int divisor) { return divisor == 4 || divisor == 2 || divisor == 1; }
 

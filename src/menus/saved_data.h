@@ -1,4 +1,5 @@
-// The three saved-data files in the working directory: "Config.dat" (button
+// The three saved-data files, in the working directory unless SavedDataDir says
+// otherwise: "Config.dat" (button
 // mapping and difficulty, 44 bytes), "SaveData.dat" (story progress, 4 bytes)
 // and "RankData.dat" (the high-score table, 160 bytes). Each is the raw
 // little-endian image of its record, no header.
@@ -9,9 +10,17 @@
 // warning on stderr).
 #pragma once
 
+#include <string>
+
 inline constexpr const char* ConfigFileName = "Config.dat";
 inline constexpr const char* SaveFileName = "SaveData.dat";
 inline constexpr const char* RankFileName = "RankData.dat";
+
+// The directory of the three files; empty for the working directory.
+extern std::string SavedDataDir;
+
+// Where the saved file `name` lives: inside SavedDataDir when one is set.
+std::string SavedDataPath(const char* name);
 
 // Start-up: reads RankData.dat, Config.dat and SaveData.dat in that order,
 // creating each that is missing from the values in memory.

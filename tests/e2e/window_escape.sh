@@ -7,11 +7,6 @@ make_fixture="$(realpath "$1")"
 program="$(realpath "$2")"
 work="$(mktemp -d)"
 . "$(cd "$(dirname "$0")" && pwd)/window_helpers.sh"
-cleanup() {
-  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
 trap cleanup EXIT
 "$make_fixture" "$work/game"
 

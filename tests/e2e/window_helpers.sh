@@ -1,6 +1,14 @@
 # Shared by the real-window tests (sourced): an Xvfb display, the game's
 # window found and focused, and the game ended with an X Escape key event.
-# The caller sets up `cleanup` to kill $game_pid and $xvfb_pid.
+# The caller makes its scratch directory $work and then sets `trap cleanup EXIT`.
+
+# Kills the game and Xvfb if they still run and removes $work.
+cleanup() {
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # The install test leaves its installed tree read-only.
+  [ -n "${work:-}" ] && { chmod -R u+w "$work" 2>/dev/null || true; rm -rf "$work"; }
+}
 
 # Starts Xvfb on a free-looking display and waits until it answers.
 start_xvfb() {
@@ -27,10 +35,14 @@ find_game_window() {
 # Holds a key through XTEST, as a real keyboard would: press KEY [SECONDS].
 press() { xdotool keydown "$1"; sleep "${2:-0.1}"; xdotool keyup "$1"; }
 
-# Presses Escape and expects the game to end with exit code 0.
+# Presses Escape and expects the game to end with exit code 0. The press is
+# repeated while the game runs: input is read once a frame, so a press while the
+# game is still loading (slow on a busy machine) can pass unseen.
 escape_ends_game() {
-  press Escape 0.2
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 10); do
+    press Escape 0.2
+    for _ in $(seq 10); do kill -0 "$game_pid" 2>/dev/null || break 2; sleep 0.1; done
+  done
   if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not end on Escape"; exit 1; fi
   set +e
   wait "$game_pid"

@@ -13,11 +13,6 @@ headless="$(realpath "$3")"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 . "$here/window_helpers.sh"
-cleanup() {
-  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
 trap cleanup EXIT
 # The game's files shared, its saved data its own.
 mkdir "$work/window" "$work/headless"

@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include "app/game.h"
+#include "app/game_location.h"
 #include "input_script.h"
 #include "state_dump.h"
 
@@ -11,8 +12,10 @@
 #include <sstream>
 
 const char* const HeadlessUsage =
-    "usage: tessaroon-headless --game DIR --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
-    "                          [--shot FRAME:FILE.png]... [--state FILE.json]\n";
+    "usage: tessaroon-headless [--game DIR] --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
+    "                          [--shot FRAME:FILE.png]... [--state FILE.json]\n"
+    "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
+    "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n";
 
 namespace {
 
@@ -48,7 +51,6 @@ bool ReadText(const std::string& path, std::string& text)
 
 bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std::string& error)
 {
-    bool haveGame = false;
     bool haveFrames = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -60,7 +62,6 @@ bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std
         long long number = 0;
         if (flag == "--game") {
             options.gameDir = value;
-            haveGame = true;
         } else if (flag == "--frames" && ParseInt(value, 0, 2000000000, number)) {
             options.frames = static_cast<int>(number);
             haveFrames = true;
@@ -85,8 +86,8 @@ bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std
             return false;
         }
     }
-    if (!haveGame || !haveFrames) {
-        error = "--game and --frames are required";
+    if (!haveFrames) {
+        error = "--frames is required";
         return false;
     }
     return true;
@@ -107,10 +108,16 @@ int RunHeadless(const HeadlessOptions& options)
             return 2;
         }
     }
-    std::error_code cdError;
-    std::filesystem::current_path(options.gameDir, cdError);
-    if (cdError) {
-        std::cerr << "tessaroon-headless: cannot enter " << options.gameDir << ": " << cdError.message() << "\n";
+    // A game named on the command line keeps its saved files beside it, as the
+    // tests and tools expect; otherwise the game is found as `tessaroon` finds it.
+    GameLocation location{options.gameDir, ""};
+    std::string error;
+    if (options.gameDir.empty() && !FindGameLocation(CurrentGameLocationInputs(), location, error)) {
+        std::cerr << "tessaroon-headless: " << error << "\n";
+        return 2;
+    }
+    if (!UseGameLocation(location, error)) {
+        std::cerr << "tessaroon-headless: " << error << "\n";
         return 2;
     }
 
