@@ -1,0 +1,259 @@
+// The autopilot's choices. In a stage it walks right, jumps walls and gaps it
+// can clear (and waits at the edge for a platform when it cannot), stops to
+// fight what stands in its way, turns to what attacks from behind and closes
+// in on the boss. Every attack and jump is a fresh press: a held button
+// attacks only once, so the policy releases it in between.
+#include "play_policy.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "actors/action_flow.h"
+#include "actors/enemies.h"
+#include "actors/events.h"
+#include "adventure/scenario_player.h"
+#include "app/game_state.h"
+#include "app/input.h"
+#include "map_probe.h"
+#include "stage/map.h"
+#include "stage/player.h"
+
+namespace {
+
+// A running jump from flat ground carries the player about 180 pixels and
+// 120 up; the autopilot keeps a margin on both.
+constexpr int JumpReach = 150;
+constexpr int JumpRise = 100;
+constexpr int FightRange = 56;    // stop and slash when an enemy is this close in front
+constexpr int BehindRange = 40;   // turn round when one is this close behind
+constexpr int StuckJump = 40;     // frames without progress before trying a jump
+constexpr int StuckBackOff = 160; // ... and before walking back for a run-up
+constexpr int TitleWait = 40;     // frames the title needs to fade in
+
+uint32_t NextRandom(uint32_t& state)
+{
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+// A button pressed on this frame only when it was up on the last one.
+int Tap(const PolicyMemory& memory, int button)
+{
+    return (memory.lastMask & button) != 0 ? 0 : button;
+}
+
+// Presses `button` for one frame every `every` frames (messages, menus).
+int Every(const PolicyMemory& memory, int button, int every)
+{
+    return memory.frame % every == 0 ? button : 0;
+}
+
+int TitleButtons(const PolicySettings& settings, PolicyMemory& memory)
+{
+    if (PlayMode == 2) return Every(memory, ButtonA, 30);  // the high-score table: back to the title
+    ++memory.titleFrames;
+    if (memory.titleFrames < TitleWait) return 0;
+    if (settings.mode == AutopilotMode::Story && memory.titleStep == 0) {
+        memory.titleStep = 1;
+        return ButtonDown;  // the second item: story play
+    }
+    if (memory.titleStep <= 1 && (memory.lastMask & ButtonDown) != 0) return 0;
+    memory.titleStep = 2;
+    return Tap(memory, ButtonA);
+}
+
+int StageSelectButtons(const PolicySettings& settings, PolicyMemory& memory)
+{
+    if ((memory.lastMask & (ButtonDown | ButtonA)) != 0) return 0;
+    if (memory.selectStep < settings.stageRow) {
+        ++memory.selectStep;
+        return ButtonDown;
+    }
+    return ButtonA;
+}
+
+int MenuButtons(const PolicySettings& settings, PolicyMemory& memory)
+{
+    if (Scene != 0) memory.titleFrames = 0;
+    if (Scene == 0) return TitleButtons(settings, memory);
+    if (Scene == 3 && AdventureStep == 0) return StageSelectButtons(settings, memory);
+    return Every(memory, ButtonA, 6);  // scenario pages and the ending: read on
+}
+
+// Horizontal distance from the player's box to another (negative: behind, to
+// the left; 0: they overlap), and whether they share some height.
+struct Relation {
+    int dx = 0;
+    bool level = false;
+};
+
+Relation RelationTo(const Rectangle& player, const Rectangle& other)
+{
+    Relation r;
+    if (other.left >= player.right) {
+        r.dx = other.left - player.right;
+    } else if (other.right <= player.left) {
+        r.dx = other.right - player.left;
+    }
+    r.level = other.bottom > player.top - 48 && other.top < player.bottom + 24;
+    return r;
+}
+
+struct Sight {
+    bool threat = false;  // the nearest enemy at the player's height
+    Relation nearest;
+    bool boss = false;
+    Relation bossRelation;
+};
+
+Sight LookAtEnemies(const Rectangle& body)
+{
+    Sight sight;
+    for (const Enemy& enemy : Enemies) {
+        const int code = enemy.actor.requestedMotion;
+        if (code == ActionDefeated || code == ActionFallenOut || code == ActionPlaced) continue;
+        const Relation r = RelationTo(body, BodyInWorld(EnemyDefOf(enemy), enemy.actor));
+        if (IsBossKind(enemy.kind)) {
+            sight.boss = true;
+            sight.bossRelation = r;
+        }
+        if (r.level && (!sight.threat || std::abs(r.dx) < std::abs(sight.nearest.dx))) {
+            sight.threat = true;
+            sight.nearest = r;
+        }
+    }
+    return sight;
+}
+
+bool WallAhead(const Rectangle& body, int facing)
+{
+    const int x = facing == FacingRight ? body.right + 6 : body.left - 7;
+    for (int y = body.top; y < body.bottom - 6; y += 8) {
+        if (SolidTileAt(x, y) || ObjectSolidAt(x, y)) return true;
+    }
+    return false;
+}
+
+// 0: solid ground ahead; 1: a gap the jump clears; 2: a gap too wide for now.
+int GapAhead(const Rectangle& body, int lead)
+{
+    const int edgeX = body.right + lead;
+    if (GroundBelow(edgeX, body.bottom - 8) >= 0) return 0;
+    for (int d = lead; d <= JumpReach + 40; d += 8) {
+        const int ground = GroundBelow(body.right + d, body.bottom - JumpRise);
+        if (ground >= 0 && ground <= body.bottom + 160) return d <= JumpReach ? 1 : 2;
+    }
+    return 2;
+}
+
+bool HazardAhead(const Rectangle& body)
+{
+    const Rectangle ahead{body.right, body.top - 96, body.right + 48, body.bottom};
+    return HurtingObjectNear(ahead);
+}
+
+int Attack(const PolicyMemory& memory)
+{
+    const int button = GamePlayer.weapon != WeaponNone ? ButtonC : ButtonA;
+    return Tap(memory, button);
+}
+
+void TrackProgress(PolicyMemory& memory, bool walkingRight)
+{
+    const int x = GamePlayer.actor.x;
+    if (x > memory.bestX + 2) {
+        memory.bestX = x;
+        memory.stuckFrames = 0;
+    } else if (walkingRight) {
+        ++memory.stuckFrames;
+    }
+}
+
+int LosingButtons(PolicyMemory& memory)
+{
+    TrackProgress(memory, true);
+    const bool onFloor = (GamePlayer.actor.contactFlags & ContactFloor) != 0;
+    if (onFloor && memory.stuckFrames > StuckJump) return ButtonRight | Tap(memory, ButtonB);
+    return ButtonRight;
+}
+
+int BossButtons(const Sight& sight, const PolicyMemory& memory)
+{
+    const int dx = sight.bossRelation.dx;
+    int mask = 0;
+    if (dx > 12) mask |= ButtonRight;
+    if (dx < -12) mask |= ButtonLeft;
+    if (std::abs(dx) <= FightRange) mask |= Attack(memory);
+    if (dx > 0 && dx <= 12 && GamePlayer.actor.facing != FacingRight) mask |= ButtonRight;
+    if (dx < 0 && dx >= -12 && GamePlayer.actor.facing != FacingLeft) mask |= ButtonLeft;
+    return mask;
+}
+
+int WalkingButtons(const Rectangle& body, const Sight& sight, PolicyMemory& memory)
+{
+    const Actor& actor = GamePlayer.actor;
+    const bool onFloor = (actor.contactFlags & ContactFloor) != 0;
+    if (sight.threat && sight.nearest.dx >= 0 && sight.nearest.dx <= FightRange) {
+        return (actor.facing == FacingRight ? 0 : ButtonRight) | Attack(memory);
+    }
+    if (sight.threat && sight.nearest.dx < 0 && sight.nearest.dx >= -BehindRange) {
+        return (actor.facing == FacingLeft ? 0 : ButtonLeft) | Attack(memory);
+    }
+    if (!onFloor) return ButtonRight;
+    if (HazardAhead(body)) return 0;
+    const int lead = 4 + static_cast<int>(memory.random % 16);
+    const int gap = GapAhead(body, lead);
+    if (gap == 2) return 0;  // wait at the edge for a platform
+    int mask = ButtonRight;
+    TrackProgress(memory, true);
+    if (gap == 1 || WallAhead(body, FacingRight) || memory.stuckFrames > StuckJump) mask |= Tap(memory, ButtonB);
+    if (memory.stuckFrames > StuckBackOff) {
+        memory.stuckFrames = 0;
+        memory.backOffFrames = 24;
+    }
+    return mask;
+}
+
+int StageButtons(const PolicySettings& settings, PolicyMemory& memory)
+{
+    if (ActionState == EventControl) return Every(memory, ButtonA, 6);
+    if (ActionState != Playing) {
+        memory.bestX = GamePlayer.actor.x;
+        memory.stuckFrames = 0;
+        memory.backOffFrames = 0;
+        memory.waitFrames = 0;
+        return 0;
+    }
+    if (settings.style == AutopilotStyle::Lose) return LosingButtons(memory);
+    const Rectangle body = BodyInWorld(PlayerDef, GamePlayer.actor);
+    const Sight sight = LookAtEnemies(body);
+    const int talk = ActiveEvent >= 0 ? Every(memory, ButtonA, 6) : 0;
+    if (memory.backOffFrames > 0) {
+        --memory.backOffFrames;
+        return ButtonLeft;
+    }
+    if (memory.waitFrames > 0) {
+        --memory.waitFrames;
+        return talk;
+    }
+    // Now and then a short pause, different in every attempt: it shifts the
+    // timing against enemies and moving platforms when a run has gone wrong.
+    if (settings.variant != 0 && NextRandom(memory.random) % 400 == 0) {
+        memory.waitFrames = 8 + static_cast<int>(memory.random % 40);
+    }
+    if (sight.boss) return BossButtons(sight, memory) | talk;
+    return WalkingButtons(body, sight, memory) | talk;
+}
+
+} // namespace
+
+int ChooseButtons(const PolicySettings& settings, PolicyMemory& memory)
+{
+    if (memory.frame == 0) memory.random = 0x9E3779B9u ^ (settings.variant * 2654435761u);
+    NextRandom(memory.random);
+    const int mask = Scene == 1 ? StageButtons(settings, memory) : MenuButtons(settings, memory);
+    ++memory.frame;
+    return mask;
+}
