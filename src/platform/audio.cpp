@@ -142,6 +142,12 @@ void ReleaseSound(int handle)
     sound->chunk = nullptr;
 }
 
+void CountAudioResources(PlatformResourceCounts& counts)
+{
+    for (const Sound& sound : Audio.sounds) counts.sounds += sound.chunk != nullptr ? 1 : 0;
+    counts.mixerChannels = Audio.open ? Mix_AllocateChannels(-1) : 0;
+}
+
 bool SoundPlaying(int handle)
 {
     const Sound* sound = FindSound(handle);

@@ -127,3 +127,17 @@ void ShutdownPictures()
     PictureSources.clear();
     PictureEntries.clear();
 }
+
+void CountPictureResources(PlatformResourceCounts& counts)
+{
+    for (const PictureEntry& entry : PictureEntries) counts.pictureHandles += entry.source >= 0 ? 1 : 0;
+    for (const PictureSource& source : PictureSources) {
+        counts.pictureSources += source.pixels != nullptr ? 1 : 0;
+        for (SDL_Texture* texture : source.textures) {
+            int width = 0, height = 0;
+            if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) continue;
+            ++counts.textures;
+            counts.textureBytes += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        }
+    }
+}

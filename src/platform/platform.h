@@ -154,3 +154,14 @@ void ReleaseImageData(int handle);
 // One pixel of the screen as last presented. False outside the screen or
 // before start (channels then 0).
 bool PresentedPixel(int x, int y, int& red, int& green, int& blue);
+
+// What the platform holds right now, so long runs can check nothing piles up.
+struct PlatformResourceCounts {
+    int pictureHandles = 0;    // live picture handles
+    int pictureSources = 0;    // decoded pictures still held
+    int textures = 0;          // textures made from them (on first use, one per look)
+    size_t textureBytes = 0;   // their pixels, 4 bytes each
+    int sounds = 0;            // loaded sounds not yet released
+    int mixerChannels = 0;     // mixer channels allocated (they grow as sounds overlap)
+};
+PlatformResourceCounts CountPlatformResources();

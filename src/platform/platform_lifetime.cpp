@@ -93,3 +93,11 @@ void ShowFatalMessage(const std::string& title, const std::string& text)
     if (Platform.started && Platform.window != nullptr)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), Platform.window);
 }
+
+PlatformResourceCounts CountPlatformResources()
+{
+    PlatformResourceCounts counts;
+    CountPictureResources(counts);
+    CountAudioResources(counts);
+    return counts;
+}

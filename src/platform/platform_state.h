@@ -55,8 +55,10 @@ void HandleInputEvent(const SDL_Event& event);
 
 void StartAudio();
 void ShutdownAudio();
+void CountAudioResources(PlatformResourceCounts& counts);
 
 void ShutdownPictures();
+void CountPictureResources(PlatformResourceCounts& counts);
 void ShutdownImageData();
 void ShutdownText();
 

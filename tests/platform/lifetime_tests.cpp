@@ -154,3 +154,36 @@ TEST(WindowBackend, OpensDrawsPresentsAndReadsBack)
 }
 
 } // namespace
+
+TEST_F(LifetimeTest, ResourceCountsFollowLoadsDrawsAndReleases)
+{
+    WriteBmp24("red.bmp", 8, 4, std::vector<Rgb>(32, Rgb{200, 0, 0}));
+    WriteWav("beep.wav", 50);
+    const PlatformResourceCounts empty = CountPlatformResources();
+    EXPECT_EQ(empty.pictureHandles, 0);
+    EXPECT_EQ(empty.sounds, 0);
+
+    const std::vector<int> cells = LoadPictureCells("red.bmp", 2, 2, 1, 4, 4);
+    const int sound = LoadSound("beep.wav", 2);
+    ASSERT_EQ(cells.size(), 2u);
+    DrawPicture(0, 0, cells[0], false);
+    PlatformResourceCounts counts = CountPlatformResources();
+    EXPECT_EQ(counts.pictureHandles, 2);
+    EXPECT_EQ(counts.pictureSources, 1) << "cells share their source";
+    EXPECT_EQ(counts.textures, 1) << "one look drawn";
+    EXPECT_EQ(counts.textureBytes, 8u * 4u * 4u);
+    EXPECT_EQ(counts.sounds, 1);
+    EXPECT_GT(counts.mixerChannels, 0);
+
+    ReleasePicture(cells[0]);
+    counts = CountPlatformResources();
+    EXPECT_EQ(counts.pictureHandles, 1);
+    EXPECT_EQ(counts.pictureSources, 1) << "still shown by the other cell";
+    ReleasePicture(cells[1]);
+    ReleaseSound(sound);
+    counts = CountPlatformResources();
+    EXPECT_EQ(counts.pictureHandles, 0);
+    EXPECT_EQ(counts.pictureSources, 0);
+    EXPECT_EQ(counts.textures, 0);
+    EXPECT_EQ(counts.sounds, 0);
+}

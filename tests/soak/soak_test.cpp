@@ -33,8 +33,9 @@ constexpr long FullCoverageFrames = 50000;
 constexpr long ProgressEvery = 50000;  // long runs say how far they are
 constexpr size_t EnemyBound = 256, EffectBound = 4096, ItemBound = 256, StageObjectBound = 512;
 constexpr size_t HeapBound = 200u << 20;
-// Sounds own their mixer channels, so leaked sounds would show here.
+// Channels grow only while sounds overlap; loaded sounds are freed with their stage.
 constexpr int ChannelBound = 256;
+constexpr size_t SoundBound = 512;
 // Textures are made on first use for each look of a picture (mirrored, cut
 // out, blended), so late in a run a stage may hold more of them than it did
 // early on: the per-stage comparison leaves their pixels out.
@@ -81,7 +82,7 @@ fs::path MakeWorkDir(const fs::path& game, int stageCount)
 
 // Per stage, the largest figure seen in each half of the run.
 struct StageFigures {
-    size_t handles[2] = {0, 0}, sources[2] = {0, 0}, textures[2] = {0, 0}, heap[2] = {0, 0};
+    size_t handles[2] = {0, 0}, sources[2] = {0, 0}, textures[2] = {0, 0}, heap[2] = {0, 0}, sounds[2] = {0, 0};
     int channels[2] = {0, 0};
 };
 
@@ -101,6 +102,7 @@ void Note(SoakRecord& record, const SoakSample& sample, bool secondHalf)
     peak.stageObjects = std::max(peak.stageObjects, sample.stageObjects);
     peak.pictureHandles = std::max(peak.pictureHandles, sample.pictureHandles);
     peak.mixerChannels = std::max(peak.mixerChannels, sample.mixerChannels);
+    peak.sounds = std::max(peak.sounds, sample.sounds);
     peak.heapBytes = std::max(peak.heapBytes, sample.heapBytes);
     if (Scene != SceneAction || ActionState != Playing || Paused != 0) return;
     StageFigures& figures = record.stages[CurrentStage];
@@ -110,6 +112,7 @@ void Note(SoakRecord& record, const SoakSample& sample, bool secondHalf)
     figures.textures[half] = std::max(figures.textures[half], sample.textures);
     figures.heap[half] = std::max(figures.heap[half], sample.heapBytes - std::min(sample.heapBytes, sample.textureBytes));
     figures.channels[half] = std::max(figures.channels[half], sample.mixerChannels);
+    figures.sounds[half] = std::max(figures.sounds[half], sample.sounds);
 }
 
 
@@ -117,9 +120,9 @@ void PrintRecord(const SoakRecord& record, long frames)
 {
     const SoakSample& peak = record.peak;
     std::printf("soak: %ld frames, %d restarts; peaks: %zu enemies, %zu effects, %zu items, %zu stage objects, "
-                "%zu picture handles, %d mixer channels, %.1f MB heap\n",
+                "%zu picture handles, %zu sounds, %d mixer channels, %.1f MB heap\n",
                 frames, record.restarts, peak.enemies, peak.effects, peak.items, peak.stageObjects,
-                peak.pictureHandles, peak.mixerChannels, peak.heapBytes / 1048576.0);
+                peak.pictureHandles, peak.sounds, peak.mixerChannels, peak.heapBytes / 1048576.0);
     for (const auto& [scene, count] : record.scenes) std::printf("soak: scene %-16s %ld frames\n", scene.c_str(), count);
     for (const auto& [stage, f] : record.stages) {
         std::printf("soak: stage %d (first/second half) handles %zu/%zu sources %zu/%zu textures %zu/%zu "
@@ -167,6 +170,7 @@ TEST(Soak, MonkeyPlaysEverySceneWithinBounds)
         ASSERT_LE(sample.stageObjects, StageObjectBound) << "frame " << frame;
         ASSERT_LE(sample.heapBytes, HeapBound) << "frame " << frame;
         ASSERT_LE(sample.mixerChannels, ChannelBound) << "frame " << frame;
+        ASSERT_LE(sample.sounds, SoundBound) << "frame " << frame;
     }
     EndGame();
     fs::current_path(before);
@@ -177,6 +181,7 @@ TEST(Soak, MonkeyPlaysEverySceneWithinBounds)
         if (f.handles[0] == 0 || f.handles[1] == 0) continue;  // not seen in both halves
         EXPECT_LE(f.handles[1], f.handles[0]) << "live picture handles grew on stage " << stage;
         EXPECT_LE(f.sources[1], f.sources[0]) << "decoded pictures grew on stage " << stage;
+        EXPECT_LE(f.sounds[1], f.sounds[0]) << "loaded sounds grew on stage " << stage;
     }
     // The heap (less textures) over the whole second half within the first half's peak.
     size_t heapPeak[2] = {0, 0};

@@ -8,9 +8,8 @@
 #include "actors/stage_objects.h"
 #include "adventure/scenario_player.h"
 #include "app/game_state.h"
-#include "platform/picture_table.h"
+#include "platform/platform.h"
 
-#include <SDL_mixer.h>
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -56,17 +55,13 @@ SoakSample TakeSoakSample()
     sample.items = Items.size();
     sample.stageObjects = Gimmicks.size();
     sample.events = StageEvents.size();
-    for (const PictureEntry& entry : PictureEntries) sample.pictureHandles += entry.source >= 0 ? 1 : 0;
-    for (const PictureSource& source : PictureSources) {
-        sample.pictureSources += source.pixels != nullptr ? 1 : 0;
-        for (SDL_Texture* texture : source.textures) {
-            int width = 0, height = 0;
-            if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) continue;
-            ++sample.textures;
-            sample.textureBytes += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-        }
-    }
-    sample.mixerChannels = Mix_AllocateChannels(-1);
+    const PlatformResourceCounts platform = CountPlatformResources();
+    sample.pictureHandles = static_cast<size_t>(platform.pictureHandles);
+    sample.pictureSources = static_cast<size_t>(platform.pictureSources);
+    sample.textures = static_cast<size_t>(platform.textures);
+    sample.textureBytes = platform.textureBytes;
+    sample.sounds = static_cast<size_t>(platform.sounds);
+    sample.mixerChannels = platform.mixerChannels;
     sample.heapBytes = HeapInUse();
     return sample;
 }

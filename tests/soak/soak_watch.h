@@ -12,7 +12,8 @@ struct SoakSample {
     size_t pictureHandles = 0;   // live picture handles
     size_t pictureSources = 0;   // decoded pictures still held
     size_t textures = 0;         // textures made from them (made on first use, per look)
-    int mixerChannels = 0;       // sounds own their channels, so this counts live sounds too
+    size_t sounds = 0;           // loaded sounds not yet released
+    int mixerChannels = 0;       // mixer channels allocated
     size_t heapBytes = 0;        // allocated and not yet freed
     size_t textureBytes = 0;     // of which the textures' pixels (ARGB, 4 bytes a pixel)
 };
