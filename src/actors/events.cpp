@@ -3,7 +3,9 @@
 // music they silence and give back.
 #include "actors/events.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "actors/action_flow.h"
 #include "actors/stage_music.h"
@@ -51,11 +53,18 @@ void LoadStageEvents()
     EventFile file;
     std::string error;
     // A missing or broken event file leaves the stage without events: the
-    // story still plays, only the dialogue is gone.
-    if (!ReadDefinitionFile("data/ActEvent.dat", file, error) || CurrentStage < 0 ||
-        CurrentStage >= static_cast<int>(file.stages.size())) {
+    // story still plays, only the dialogue is gone. A game may have no events
+    // at all, but one whose file is broken is told which file to fix.
+    const char* const path = "data/ActEvent.dat";
+    std::error_code ignored;
+    if (!ReadDefinitionFile(path, file, error)) {
+        if (std::filesystem::exists(path, ignored)) {
+            std::fprintf(stderr, "Tessaroon: warning: %s; stage %d plays without its events\n", error.c_str(),
+                         CurrentStage + 1);
+        }
         return;
     }
+    if (CurrentStage < 0 || CurrentStage >= static_cast<int>(file.stages.size())) return;
     StageEvents = file.stages[CurrentStage];
     for (size_t e = 0; e < StageEvents.size(); ++e) {
         EventDef& event = StageEvents[e];

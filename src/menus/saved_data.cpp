@@ -108,6 +108,7 @@ void LoadRecord(const SavedRecord& record)
 {
     std::vector<uint8_t> bytes;
     const std::string path = SavedDataPath(record.name);
+    RemoveStaleTemporaries(path);
     switch (ReadSavedFile(path, record.size, bytes)) {
     case SavedFileRead::Missing:
         WriteRecord(record);

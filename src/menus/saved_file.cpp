@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <signal.h>
 #include <unistd.h>
 
 int SavedDataWarnings = 0;
@@ -61,6 +63,25 @@ bool ReplaceSavedFile(const std::string& name, const std::vector<uint8_t>& bytes
         errno = error;
     }
     return ok;
+}
+
+void RemoveStaleTemporaries(const std::string& name)
+{
+    namespace fs = std::filesystem;
+    const fs::path path(name);
+    const std::string prefix = path.filename().string() + ".tmp-";
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = file.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t owner = static_cast<pid_t>(std::stol(digits));
+        if (owner != getpid() && (kill(owner, 0) == 0 || errno != ESRCH)) continue;  // still saving
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
 }
 
 void NoteSavedDataFailure(const std::string& name, const std::string& what)

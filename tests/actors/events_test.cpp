@@ -3,6 +3,7 @@
 #include "action_world.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "actors/action_flow.h"
 #include "actors/events.h"
@@ -183,6 +184,31 @@ TEST_F(Events_, StagesOnlyPlayHasNoEvents)
         EXPECT_EQ(StageEvents.size(), story ? 1u : 0u) << mode;
         EXPECT_EQ(ActiveEvent, story ? 0 : -1) << mode;
         EXPECT_EQ(ActionState, story ? EventControl : Playing) << mode;
+    }
+    std::filesystem::current_path(home);
+}
+
+TEST_F(Events_, ABrokenEventFileIsNamedAndTheStagePlaysWithoutEvents)
+{
+    const std::string dir = MakeTempDir("event-broken");
+    std::filesystem::create_directories(dir + "/data");
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    SetGameVar(PlayStory, VarPlayMode);
+    SetGameVar(0, VarStageIndex);
+    struct Case {
+        const char* bytes;   // nullptr: no event file at all
+        bool warned;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{"\x05\x00\x00", true}, Case{"\xff\xff\xff\x7f", true}}) {
+        std::filesystem::remove("data/ActEvent.dat");
+        if (c.bytes != nullptr) std::ofstream("data/ActEvent.dat", std::ios::binary) << c.bytes;
+        StageEvents.assign(1, EventDef{});
+        testing::internal::CaptureStderr();
+        LoadStageEvents();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(StageEvents.empty());
+        EXPECT_EQ(said.find("data/ActEvent.dat") != std::string::npos, c.warned) << said;
     }
     std::filesystem::current_path(home);
 }

@@ -249,3 +249,16 @@ TEST_F(SavedData, AReplaceThatFailsLeavesTheOldFile)
 }
 
 } // namespace
+
+TEST_F(SavedData, StartUpClearsTemporariesLeftByAKilledGameOnly)
+{
+    // 999999999 is above any process number the kernel hands out.
+    const std::string live = "Config.dat.tmp-" + std::to_string(getppid());
+    for (const std::string& name : {std::string("Config.dat.tmp-999999999"), std::string("RankData.dat.tmp-999999999"),
+                                    live, std::string("Config.dat.tmp-mine"), std::string("Notes.txt.tmp-999999999")}) {
+        WriteBytes(name, {1, 2});
+    }
+    LoadSavedData();
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Config.dat", live, "Config.dat.tmp-mine", "Notes.txt.tmp-999999999",
+                                                   "RankData.dat", "SaveData.dat"}));
+}
