@@ -117,6 +117,19 @@ TEST(RecipeMasks, ExplicitBoxesInsetsAndMirroredGroups) {
   EXPECT_TRUE(RectEmpty(obstacle[0]));
 }
 
+// A union's members sit relative to its (x, y); the union is one part, so its box
+// is the bounds of everything its members cover.
+TEST(RecipeMasks, AUnionGivesTheBoxOfAllItsMembers) {
+  PictureRecipe recipe = ParsePictureRecipe(json::parse(R"({
+    "file": "u.png", "cell": [32, 32], "masks": ["hit"],
+    "parts": [{"shape": "union", "x": 4, "y": 2, "ramp": "#c08060", "boxes": ["hit"], "parts": [
+      {"shape": "ellipse", "x": 0, "y": 0, "w": 12, "h": 10},
+      {"shape": "polygon", "points": [[2, 6], [6, 16], [10, 6]]}]}]})"), {});
+  RenderedCell cell = RenderCell(recipe, recipe.cells[0]);
+  EXPECT_EQ(cell.boxes.at("hit"), (Rect{4, 2, 16, 17}));
+  EXPECT_EQ(DrawnBounds(cell.canvas, 0, 1, 32, 32), (Rect{4, 2, 16, 17}));
+}
+
 TEST(RecipeErrors, NameTheFileAndTheProblem) {
   struct Case {
     const char* json;
@@ -129,6 +142,9 @@ TEST(RecipeErrors, NameTheFileAndTheProblem) {
       {R"({"file": "a.bmp", "size": [0, 8]})", "cell size"},
       {R"({"file": "a.bmp", "size": [8, 8], "masks": ["body"]})", "unknown mask kind"},
       {R"({"file": "a.bmp", "size": [8, 8], "parts": [{"ramp": "#12345"}]})", "not a colour"},
+      {R"({"file": "a.bmp", "size": [8, 8], "parts": [{"shape": "union"}]})", "a union needs \"parts\""},
+      {R"({"file": "a.bmp", "size": [8, 8], "parts": [{"shape": "union", "parts": [{"shape": "text", "text": "A"}]}]})",
+       "a union joins only"},
   };
   for (const Case& c : cases) {
     try {

@@ -61,6 +61,26 @@ TEST(Shading, LightComesFromTheTopLeft) {
   }
 }
 
+// Two boxes joined: the union covers both, and a bevel lights only its outer
+// edges, so no highlight line runs where one member's top edge lies inside the other.
+TEST(Shapes, AUnionIsLitAsOneShape) {
+  Shape joined = UnionShape({BoxShape(0, 0, 8, 4), BoxShape(2, 3, 4, 4)});
+  EXPECT_EQ(Picture(Filled(joined, 9, 8)),
+            "########.\n########.\n########.\n########.\n..####...\n..####...\n..####...\n.........\n");
+  EXPECT_EQ(Bounds(joined), (Rect{0, 0, 8, 7}));
+  EXPECT_EQ(CoveredBounds(joined), (Rect{0, 0, 8, 7}));
+  Ramp ramp{{10, 10, 10, 255}, {50, 50, 50, 255}, {90, 90, 90, 255}, {130, 130, 130, 255}};
+  Canvas lit = MakeCanvas(9, 8);
+  FillShape(lit, joined, Paint{ramp, ShadeStyle::Bevel, -1, false});
+  Canvas separate = MakeCanvas(9, 8);
+  for (const Shape& box : joined.members) FillShape(separate, box, Paint{ramp, ShadeStyle::Bevel, -1, false});
+  // The lower box's top row (y 3) sits inside the upper one: lit like its neighbours in the
+  // union, but as a bright edge when the two are filled one after the other.
+  EXPECT_EQ(GetPixel(lit, 3, 3), GetPixel(lit, 3, 2));
+  EXPECT_GT(GetPixel(separate, 3, 3).r, GetPixel(separate, 3, 2).r);
+  EXPECT_EQ(GetPixel(lit, 0, 0).r, 130);  // the outer top-left edge still catches the light
+}
+
 TEST(Shading, DitheringMixesNeighbouringShadesInProportion) {
   int raised = 0;
   for (int y = 0; y < 4; ++y)

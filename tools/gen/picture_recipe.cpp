@@ -80,7 +80,8 @@ static PartKind KindFrom(const std::string& name) {
   static const std::map<std::string, PartKind> kinds = {
       {"rect", PartKind::Rect},       {"ellipse", PartKind::Ellipse}, {"polygon", PartKind::Polygon},
       {"line", PartKind::Line},       {"text", PartKind::Text},       {"use", PartKind::Use},
-      {"scatter", PartKind::Scatter}, {"ridge", PartKind::Ridge},     {"dither", PartKind::Dither}};
+      {"scatter", PartKind::Scatter}, {"ridge", PartKind::Ridge},     {"dither", PartKind::Dither},
+      {"union", PartKind::Union}};
   auto it = kinds.find(name);
   if (it == kinds.end()) Fail("unknown shape \"" + name + "\"");
   return it->second;
@@ -97,6 +98,19 @@ static void ReadPaint(const json& part, const Palette& palette, PartRecipe& p) {
   p.paint.dither = part.value("dither", true);
   p.paint.reverse = part.value("reverse", false);
   p.paint.alpha = IntAt(part, "alpha", 255);
+}
+
+static std::vector<PartRecipe> PartsFrom(const json& list, const Palette& palette);
+
+// A union's members are plain shapes: what they cover is joined and painted once
+// with the union's own ramp and shade.
+static void ReadUnionMembers(const json& part, const Palette& palette, PartRecipe& p) {
+  if (!part.contains("parts")) Fail("a union needs \"parts\"");
+  p.members = PartsFrom(part["parts"], palette);
+  for (const PartRecipe& m : p.members)
+    if (m.kind != PartKind::Rect && m.kind != PartKind::Ellipse && m.kind != PartKind::Polygon &&
+        m.kind != PartKind::Line && m.kind != PartKind::Ridge)
+      Fail("a union joins only rect, ellipse, polygon, line and ridge shapes");
 }
 
 static PartRecipe ParsePart(const json& part, const Palette& palette) {
@@ -126,6 +140,7 @@ static PartRecipe ParsePart(const json& part, const Palette& palette) {
   if (part.contains("boxes")) p.boxes = part["boxes"].get<std::vector<std::string>>();
   for (const std::string& kind : p.boxes)
     if (!MaskSuffixes().contains(kind)) Fail("unknown box kind \"" + kind + "\"");
+  if (p.kind == PartKind::Union) ReadUnionMembers(part, palette, p);
   return p;
 }
 

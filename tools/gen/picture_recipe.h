@@ -17,7 +17,7 @@
 
 namespace gen {
 
-enum class PartKind { Rect, Ellipse, Polygon, Line, Text, Use, Scatter, Ridge, Dither };
+enum class PartKind { Rect, Ellipse, Polygon, Line, Text, Use, Scatter, Ridge, Dither, Union };
 
 struct PartRecipe {
   PartKind kind = PartKind::Rect;
@@ -38,6 +38,7 @@ struct PartRecipe {
   std::optional<Rgba> outline;       // outline just this part
   bool back = false;                 // drawn under the sprite layer, never outlined
   std::vector<std::string> boxes;    // box kinds this part belongs to
+  std::vector<PartRecipe> members;   // Union: the shapes joined (their own paints are not used)
 };
 
 struct CellRecipe {

@@ -78,6 +78,11 @@ Shape ShapeOf(const PartRecipe& p, int dx, int dy) {
     }
     case PartKind::Ridge:
       return RidgeShape(p, dx, dy);
+    case PartKind::Union: {
+      std::vector<Shape> members;
+      for (const PartRecipe& m : p.members) members.push_back(ShapeOf(m, p.x + dx, p.y + dy));
+      return UnionShape(std::move(members));
+    }
     default:
       return BoxShape(p.x + dx, p.y + dy, p.w, p.h);
   }

@@ -62,6 +62,14 @@ Shape StencilShape(std::shared_ptr<const Canvas> stencil, int x, int y) {
   return s;
 }
 
+Shape UnionShape(std::vector<Shape> members) {
+  Shape s;
+  s.kind = ShapeKind::Union;
+  s.members = std::move(members);
+  for (const Shape& m : s.members) s.box = RectUnion(s.box, Bounds(m));
+  return s;
+}
+
 static bool EllipseCovers(const Rect& b, int x, int y) {
   double rx = (b.right - b.left) / 2.0;
   double ry = (b.bottom - b.top) / 2.0;
@@ -120,12 +128,16 @@ bool Covers(const Shape& shape, int x, int y) {
       return shape.points.size() == 2 && LineCovers(shape, x, y);
     case ShapeKind::Stencil:
       return shape.stencil && GetPixel(*shape.stencil, x - shape.box.left, y - shape.box.top).a != 0;
+    case ShapeKind::Union:
+      return std::any_of(shape.members.begin(), shape.members.end(),
+                         [&](const Shape& m) { return Covers(m, x, y); });
   }
   return false;
 }
 
 Rect Bounds(const Shape& shape) {
-  if (shape.kind == ShapeKind::Box || shape.kind == ShapeKind::Ellipse || shape.kind == ShapeKind::Stencil)
+  if (shape.kind == ShapeKind::Box || shape.kind == ShapeKind::Ellipse || shape.kind == ShapeKind::Stencil ||
+      shape.kind == ShapeKind::Union)
     return shape.box;
   if (shape.points.empty()) return Rect{};
   int pad = shape.kind == ShapeKind::Line ? shape.thickness / 2 + 1 : 0;

@@ -21,7 +21,9 @@ struct Canvas;
 
 // Stencil: the opaque pixels of a small canvas placed with its top-left at box's
 // corner (how lettering becomes a shape that can be shaded and outlined).
-enum class ShapeKind { Box, Ellipse, Polygon, Line, Stencil };
+// Union: every pixel any member covers, so a head and its jaw, or the puffs of a
+// cloud, take one light and one outline instead of showing seams where they meet.
+enum class ShapeKind { Box, Ellipse, Polygon, Line, Stencil, Union };
 
 struct Shape {
   ShapeKind kind = ShapeKind::Box;
@@ -29,6 +31,7 @@ struct Shape {
   std::vector<Point> points;  // Polygon corners in order; Line: its two ends
   int thickness = 1;          // Line only
   std::shared_ptr<const Canvas> stencil;  // Stencil only
+  std::vector<Shape> members;             // Union only
 };
 
 bool RectEmpty(const Rect& r);
@@ -41,6 +44,7 @@ Shape EllipseShape(int x, int y, int w, int h);
 Shape PolygonShape(std::vector<Point> points);
 Shape LineShape(Point from, Point to, int thickness);
 Shape StencilShape(std::shared_ptr<const Canvas> stencil, int x, int y);
+Shape UnionShape(std::vector<Shape> members);
 
 bool Covers(const Shape& shape, int x, int y);
 // A rectangle holding every covered pixel (it may be a little larger than the tightest one).
