@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <set>
+
 #include "gen/canvas.h"
 #include "gen/image_files.h"
 #include "gen/pixel_font.h"
@@ -79,6 +81,25 @@ TEST(Shapes, AUnionIsLitAsOneShape) {
   EXPECT_EQ(GetPixel(lit, 3, 3), GetPixel(lit, 3, 2));
   EXPECT_GT(GetPixel(separate, 3, 3).r, GetPixel(separate, 3, 2).r);
   EXPECT_EQ(GetPixel(lit, 0, 0).r, 130);  // the outer top-left edge still catches the light
+}
+
+// A glow is one colour whose strength falls from `alpha` at the centre to nothing
+// at the rim, in quarter steps: never a flat disc with a hard edge.
+TEST(Shading, AGlowFadesFromItsCentreToNothing) {
+  Canvas c = MakeCanvas(33, 33);
+  Paint glow{Ramp{{255, 240, 160, 255}}, ShadeStyle::Glow, -1, false, false, 200};
+  FillShape(c, EllipseShape(0, 0, 33, 33), glow);
+  EXPECT_EQ(GetPixel(c, 16, 16), (Rgba{255, 240, 160, 200}));  // the full alpha at the centre
+  int previous = 255;
+  for (int x = 16; x < 33; ++x) {  // along a radius the strength only ever falls
+    EXPECT_LE(GetPixel(c, x, 16).a, previous) << x;
+    previous = GetPixel(c, x, 16).a;
+  }
+  EXPECT_EQ(GetPixel(c, 32, 16).a, 0);  // nothing left at the rim
+  EXPECT_EQ(GetPixel(c, 1, 1).a, 0);    // nor outside the ellipse
+  std::set<int> strengths;
+  for (int x = 16; x < 33; ++x) strengths.insert(GetPixel(c, x, 16).a);
+  EXPECT_EQ(strengths, (std::set<int>{0, 50, 100, 150, 200}));
 }
 
 TEST(Shading, DitheringMixesNeighbouringShadesInProportion) {

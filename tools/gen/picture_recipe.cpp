@@ -70,7 +70,8 @@ static ShadeStyle StyleFrom(const std::string& name) {
                                                            {"bevel", ShadeStyle::Bevel},
                                                            {"sphere", ShadeStyle::Sphere},
                                                            {"vertical", ShadeStyle::Vertical},
-                                                           {"horizontal", ShadeStyle::Horizontal}};
+                                                           {"horizontal", ShadeStyle::Horizontal},
+                                                           {"glow", ShadeStyle::Glow}};
   auto it = styles.find(name);
   if (it == styles.end()) Fail("unknown shade \"" + name + "\"");
   return it->second;

@@ -46,6 +46,8 @@ double LightAt(const Shape& shape, const Rect& bounds, ShadeStyle style, int x, 
       return (1.0 - v) / 2.0;
     case ShadeStyle::Horizontal:
       return (1.0 - u) / 2.0;
+    case ShadeStyle::Glow:
+      return 0.5;  // a glow's strength is its alpha, not a shade: see FillGlow
   }
   return 0.5;
 }
@@ -63,9 +65,33 @@ int ShadeIndex(double intensity, int shades, bool dither, int x, int y) {
   return std::clamp(base, 0, shades - 1);
 }
 
+// How strongly a glow covers pixel (x, y): 0..4 quarters of its alpha, in dithered
+// steps so a lamp's halo fades like the rest of the pixel art instead of a smooth airbrush.
+static int GlowQuarters(const Rect& bounds, int x, int y, bool dither) {
+  double u = Unit(x, bounds.left, bounds.right), v = Unit(y, bounds.top, bounds.bottom);
+  double strength = 1.0 - std::sqrt(u * u + v * v);
+  if (strength <= 0) return 0;
+  return ShadeIndex(strength, 5, dither, x, y);
+}
+
+static void FillGlow(Canvas& canvas, const Shape& shape, const Paint& paint, const Rect& bounds, const Rect& clip) {
+  int shades = static_cast<int>(paint.ramp.size());
+  Rgba colour = RampShade(paint.ramp, paint.level >= 0 ? paint.level : (shades - 1) / 2);
+  for (int y = clip.top; y < clip.bottom; ++y)
+    for (int x = clip.left; x < clip.right; ++x) {
+      if (!Covers(shape, x, y)) continue;
+      int quarters = GlowQuarters(bounds, x, y, paint.dither);
+      if (quarters == 0) continue;
+      Rgba c = colour;
+      c.a = static_cast<std::uint8_t>(std::clamp(paint.alpha, 0, 255) * quarters / 4 * colour.a / 255);
+      BlendPixel(canvas, x, y, c);
+    }
+}
+
 void FillShape(Canvas& canvas, const Shape& shape, const Paint& paint) {
   Rect bounds = Bounds(shape);
   Rect clip = RectIntersection(bounds, Rect{0, 0, canvas.width, canvas.height});
+  if (paint.style == ShadeStyle::Glow) return FillGlow(canvas, shape, paint, bounds, clip);
   int shades = static_cast<int>(paint.ramp.size());
   for (int y = clip.top; y < clip.bottom; ++y)
     for (int x = clip.left; x < clip.right; ++x) {

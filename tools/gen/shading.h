@@ -14,6 +14,8 @@ enum class ShadeStyle {
   Sphere,      // a rounded body lit from the top-left
   Vertical,    // lightest at the top, darkest at the bottom (reversed with `reverse`)
   Horizontal,  // lightest at the left, darkest at the right (reversed with `reverse`)
+  Glow,        // a soft light: one shade (`level`, or the middle) blended at `alpha` in the
+               // centre, fading in dithered steps to nothing at the edge of the shape's bounds
 };
 
 struct Paint {
