@@ -52,7 +52,7 @@ int Every(const PolicyMemory& memory, int button, int every)
 
 int TitleButtons(const PolicySettings& settings, PolicyMemory& memory)
 {
-    if (PlayMode == 2) return Every(memory, ButtonA, 30);  // the high-score table: back to the title
+    if (PlayMode == 2) return 0;  // the high-score table: the run ends here
     ++memory.titleFrames;
     if (memory.titleFrames < TitleWait) return 0;
     if (settings.mode == AutopilotMode::Story && memory.titleStep == 0) {
@@ -171,12 +171,15 @@ void TrackProgress(PolicyMemory& memory, bool walkingRight)
     }
 }
 
+// A careless player: runs right slashing as it goes (so the table has a score
+// to show) and jumps only when a wall stops it.
 int LosingButtons(PolicyMemory& memory)
 {
     TrackProgress(memory, true);
     const bool onFloor = (GamePlayer.actor.contactFlags & ContactFloor) != 0;
-    if (onFloor && memory.stuckFrames > StuckJump) return ButtonRight | Tap(memory, ButtonB);
-    return ButtonRight;
+    const int slash = Every(memory, ButtonA, 10);
+    if (onFloor && memory.stuckFrames > StuckJump) return ButtonRight | Tap(memory, ButtonB) | slash;
+    return ButtonRight | slash;
 }
 
 int BossButtons(const Sight& sight, const PolicyMemory& memory)
