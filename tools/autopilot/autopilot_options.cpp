@@ -4,7 +4,8 @@ const char* const AutopilotUsage =
     "usage: tessaroon-autopilot --game DIR --out SCRIPT.txt [--goal clear|gameover|enter]\n"
     "                           [--mode stages|story] [--stage ROW] [--story-progress N]\n"
     "                           [--seed S] [--frame-ms MS] [--tail FRAMES] [--max-frames N]\n"
-    "                           [--attempts N] [--no-verify yes] [--state FILE.json]\n";
+    "                           [--attempts N] [--patience FRAMES] [--hurt-limit PERCENT]\n"
+    "                           [--no-verify yes] [--state FILE.json]\n";
 
 namespace {
 
@@ -62,6 +63,10 @@ bool ParseNumberFlag(const std::string& flag, const std::string& value, Autopilo
         a.tailFrames = number;
     } else if (flag == "--max-frames" && ParseNumber(value, 1, 2000000000, number)) {
         a.maxFrames = number;
+    } else if (flag == "--patience" && ParseNumber(value, 1, 1000000, number)) {
+        a.patienceFrames = number;
+    } else if (flag == "--hurt-limit" && ParseNumber(value, 1, 100, number)) {
+        a.hurtLimit = number;
     } else if (flag == "--attempts" && ParseNumber(value, 1, 100000, number)) {
         options.attempts = number;
     } else {

@@ -63,7 +63,11 @@ bool Observe(const AttemptConfig& config, int frame, Watch& watch, AttemptResult
     watch.down = down;
     if (config.goal != AutopilotGoal::Clear || result.clearFrame >= 0) return true;
     const bool stalled = watch.playedStage >= 0 && frame - watch.lastProgressFrame > config.patienceFrames;
-    if (down || stalled) {
+    // Reaching the boss with too little life to beat it is a failure too,
+    // found where the damage was taken rather than in the boss fight.
+    const bool spent = Scene == 1 && ActionState == Playing && result.bossFrame < 0 &&
+                       GamePlayer.actor.life * 100 < PlayerDef.life * (100 - config.hurtLimit);
+    if (down || stalled || spent) {
         result.failFrame = frame;
         return false;
     }

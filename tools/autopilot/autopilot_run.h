@@ -23,6 +23,7 @@ struct AttemptConfig {
     int maxFrames = 60000;
     int tailFrames = 120;     // frames run after the goal is reached
     int patienceFrames = 1500;  // frames in play without getting further before giving up
+    int hurtLimit = 50;         // percent of the life that may be lost before the boss
     AutopilotGoal goal = AutopilotGoal::Clear;
     PolicySettings policy;
     int startWait = 0;        // frames the policy stands still when it takes over from the prefix

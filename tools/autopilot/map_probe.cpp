@@ -12,11 +12,17 @@ bool Inside(const Rectangle& r, int x, int y)
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
+// Placing works in screen coordinates; the autopilot looks in world ones.
 Rectangle ObjectBox(const Gimmick& gimmick, const Rectangle& box)
 {
     const GimmickDef& kind = GimmickKinds[static_cast<size_t>(gimmick.kind)];
-    return PlaceRectangle(box, false, gimmick.orientation, kind.halfWidth * 2, kind.halfHeight * 2, gimmick.x,
-                          gimmick.y);
+    Rectangle r = PlaceRectangle(box, false, gimmick.orientation, kind.halfWidth * 2, kind.halfHeight * 2,
+                                 gimmick.x, gimmick.y);
+    r.left += ScrollX;
+    r.right += ScrollX;
+    r.top += ScrollY;
+    r.bottom += ScrollY;
+    return r;
 }
 
 bool KnownKind(const Gimmick& gimmick)

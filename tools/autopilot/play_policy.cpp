@@ -11,6 +11,7 @@
 #include "actors/action_flow.h"
 #include "actors/enemies.h"
 #include "actors/events.h"
+#include "actors/items.h"
 #include "adventure/scenario_player.h"
 #include "app/game_state.h"
 #include "app/input.h"
@@ -29,6 +30,8 @@ constexpr int BehindRange = 40;   // turn round when one is this close behind
 constexpr int StuckJump = 40;     // frames without progress before trying a jump
 constexpr int StuckBackOff = 160; // ... and before walking back for a run-up
 constexpr int TitleWait = 40;     // frames the title needs to fade in
+constexpr int FightPatience = 120; // frames of standing to fight before walking on regardless
+constexpr int ItemReach = 120;    // items this near at the player's height are fetched
 
 uint32_t NextRandom(uint32_t& state)
 {
@@ -104,6 +107,8 @@ Relation RelationTo(const Rectangle& player, const Rectangle& other)
 struct Sight {
     bool threat = false;  // the nearest enemy at the player's height
     Relation nearest;
+    bool above = false;   // ... and it hovers above the player's head
+    bool low = false;     // ... or keeps below the player's middle
     bool boss = false;
     Relation bossRelation;
 };
@@ -120,8 +125,11 @@ Sight LookAtEnemies(const Rectangle& body)
             sight.bossRelation = r;
         }
         if (r.level && (!sight.threat || std::abs(r.dx) < std::abs(sight.nearest.dx))) {
+            const Rectangle box = BodyInWorld(EnemyDefOf(enemy), enemy.actor);
             sight.threat = true;
             sight.nearest = r;
+            sight.above = box.bottom <= body.top + 8;
+            sight.low = box.top >= (body.top + body.bottom) / 2;
         }
     }
     return sight;
@@ -154,10 +162,15 @@ bool HazardAhead(const Rectangle& body)
     return HurtingObjectNear(ahead);
 }
 
-int Attack(const PolicyMemory& memory)
+// The weapon's shots for what stands off a little, the sword for what is
+// close, and the crouching slash for what keeps low (a mole half out of the
+// ground passes under the shots and the standing slash).
+int Attack(const PolicyMemory& memory, const Sight& sight)
 {
-    const int button = GamePlayer.weapon != WeaponNone ? ButtonC : ButtonA;
-    return Tap(memory, button);
+    const int dx = std::abs(sight.nearest.dx);
+    if (sight.threat && sight.low && dx < 40) return ButtonDown | Tap(memory, ButtonA);
+    if (GamePlayer.weapon != WeaponNone && (!sight.threat || dx > 24)) return Tap(memory, ButtonC);
+    return Tap(memory, ButtonA);
 }
 
 void TrackProgress(PolicyMemory& memory, bool walkingRight)
@@ -182,34 +195,74 @@ int LosingButtons(PolicyMemory& memory)
     return ButtonRight | slash;
 }
 
+// Closes in on the boss and slashes; with a weapon it keeps some way off and shoots.
 int BossButtons(const Sight& sight, const PolicyMemory& memory)
 {
     const int dx = sight.bossRelation.dx;
+    if (GamePlayer.weapon != WeaponNone && std::abs(dx) > 48 && std::abs(dx) < 200) {
+        const bool facing = GamePlayer.actor.facing == (dx > 0 ? FacingRight : FacingLeft);
+        return facing ? Tap(memory, ButtonC) : (dx > 0 ? ButtonRight : ButtonLeft);
+    }
     int mask = 0;
     if (dx > 12) mask |= ButtonRight;
     if (dx < -12) mask |= ButtonLeft;
-    if (std::abs(dx) <= FightRange) mask |= Attack(memory);
+    if (std::abs(dx) <= FightRange) mask |= Attack(memory, sight);
     if (dx > 0 && dx <= 12 && GamePlayer.actor.facing != FacingRight) mask |= ButtonRight;
     if (dx < 0 && dx >= -12 && GamePlayer.actor.facing != FacingLeft) mask |= ButtonLeft;
     return mask;
+}
+
+// Stands to fight an enemy close in front or just behind; one that hovers
+// overhead is jumped at. Gives up after a while (a flyer out of reach).
+int FightingButtons(const Sight& sight, PolicyMemory& memory, bool onFloor)
+{
+    const Actor& actor = GamePlayer.actor;
+    const int dx = sight.nearest.dx;
+    const bool ahead = dx >= 0 && dx <= FightRange;
+    const bool behind = dx < 0 && dx >= -BehindRange;
+    if (!sight.threat || (!ahead && !behind) || memory.ignoreFrames > 0) {
+        memory.fightFrames = 0;
+        return -1;
+    }
+    if (++memory.fightFrames > FightPatience) {
+        memory.fightFrames = 0;
+        memory.ignoreFrames = 60;
+    }
+    int mask = Attack(memory, sight);
+    if (ahead && actor.facing != FacingRight) mask |= ButtonRight;
+    if (behind && actor.facing != FacingLeft) mask |= ButtonLeft;
+    if (sight.above && onFloor && std::abs(dx) < 24) mask |= Tap(memory, ButtonB);
+    return mask;
+}
+
+// Walks to an item lying close by at the player's height; -1 when there is none.
+int FetchingButtons(const Rectangle& body)
+{
+    for (const Item& item : Items) {
+        const int dx = item.x + 16 - (body.left + body.right) / 2;
+        if (std::abs(dx) > ItemReach || item.y + 32 < body.top - 32 || item.y > body.bottom + 16) continue;
+        if (std::abs(dx) < 8) return -1;
+        return dx > 0 ? ButtonRight : ButtonLeft;
+    }
+    return -1;
 }
 
 int WalkingButtons(const Rectangle& body, const Sight& sight, PolicyMemory& memory)
 {
     const Actor& actor = GamePlayer.actor;
     const bool onFloor = (actor.contactFlags & ContactFloor) != 0;
-    if (sight.threat && sight.nearest.dx >= 0 && sight.nearest.dx <= FightRange) {
-        return (actor.facing == FacingRight ? 0 : ButtonRight) | Attack(memory);
-    }
-    if (sight.threat && sight.nearest.dx < 0 && sight.nearest.dx >= -BehindRange) {
-        return (actor.facing == FacingLeft ? 0 : ButtonLeft) | Attack(memory);
-    }
-    if (!onFloor) return ButtonRight;
+    if (memory.ignoreFrames > 0) --memory.ignoreFrames;
+    const int fight = FightingButtons(sight, memory, onFloor);
+    if (fight >= 0) return fight;
+    const int slash = memory.ignoreFrames == 0 && sight.threat && std::abs(sight.nearest.dx) < 120 ? Attack(memory, sight) : 0;
+    if (!onFloor) return ButtonRight | slash;
+    const int fetch = FetchingButtons(body);
+    if (fetch > 0 && GapAhead(body, 4) == 0) return fetch;
     if (HazardAhead(body)) return 0;
     const int lead = 4 + static_cast<int>(memory.random % 16);
     const int gap = GapAhead(body, lead);
     if (gap == 2) return 0;  // wait at the edge for a platform
-    int mask = ButtonRight;
+    int mask = ButtonRight | slash;
     TrackProgress(memory, true);
     if (gap == 1 || WallAhead(body, FacingRight) || memory.stuckFrames > StuckJump) mask |= Tap(memory, ButtonB);
     if (memory.stuckFrames > StuckBackOff) {

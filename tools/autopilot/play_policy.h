@@ -30,7 +30,8 @@ struct PolicyMemory {
     int stuckFrames = 0;        // frames without going further right
     int backOffFrames = 0;      // frames left of walking back before a fresh run-up
     int waitFrames = 0;         // frames left of standing still (a hazard, a platform)
-    int pulse = 0;              // counts frames for the press-and-release of buttons
+    int fightFrames = 0;        // frames spent standing to fight the same way
+    int ignoreFrames = 0;       // frames left of walking on past enemies
     uint32_t random = 0;        // the policy's own numbers, never the game's
 };
 
