@@ -1,11 +1,14 @@
 // Start-up: everything is loaded once, in this order, before the first frame.
 #include "app/game.h"
 
+#include "actors/sequences.h"
 #include "adventure/message_window.h"
 #include "adventure/scenario_player.h"
 #include "app/clock.h"
 #include "app/fade.h"
 #include "app/game_state.h"
+#include "app/input.h"
+#include "app/sequence.h"
 #include "app/resource_registry.h"
 #include "defs/common_file_table.h"
 #include "menus/ending.h"
@@ -27,15 +30,28 @@ void LoadFadeAndFont()
     SetFontSize(DefaultFontSize);
 }
 
+// Everything a game keeps between frames starts afresh, so a host that starts
+// the game again in the same process (the tests, the monkey soak, the
+// autopilot) gets the game a player gets.
+void ResetForStart()
+{
+    ResetGameState();
+    ResetFade();
+    ResetSequences();
+    Resources = ResourceRegistry{};
+    Input = InputMasks{};
+    SequenceTimer = 0;
+    TitleMenu = TitleMenuState{};
+    AdventureStep = AdventureStageSelect;
+}
+
 } // namespace
 
 int StartGame(const PlatformConfig& config)
 {
     if (!PlatformStart(config)) return ExitPlatformFailed;
     ConfigureResourceArchives("pac", DefaultArchiveKey());
-
-    Scene = SceneTitle;
-    PlayMode = PlayTitleMenu;
+    ResetForStart();
 
     // The common file table is needed only to build the common resources.
     CommonFileTable table;
@@ -59,7 +75,6 @@ int StartGame(const PlatformConfig& config)
     LoadEndingPicture();
     if (!LoadActionResources()) return stop(ActionResourceError);
     LoadMessageWindowGraphics();
-    AdventureStep = AdventureStageSelect;
 
     ResetClock();
     return ExitOrderly;

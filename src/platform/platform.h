@@ -160,7 +160,8 @@ struct PlatformResourceCounts {
     int pictureHandles = 0;    // live picture handles
     int pictureSources = 0;    // decoded pictures still held
     int textures = 0;          // textures made from them (on first use, one per look)
-    size_t textureBytes = 0;   // their pixels, 4 bytes each
+    int textTextures = 0;      // rendered strings kept for drawing again (a cache of fixed size)
+    size_t textureBytes = 0;   // the pixels of both kinds of texture, 4 bytes each
     int sounds = 0;            // loaded sounds not yet released
     int mixerChannels = 0;     // mixer channels allocated (they grow as sounds overlap)
 };

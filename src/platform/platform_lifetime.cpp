@@ -98,6 +98,7 @@ PlatformResourceCounts CountPlatformResources()
 {
     PlatformResourceCounts counts;
     CountPictureResources(counts);
+    CountTextResources(counts);
     CountAudioResources(counts);
     return counts;
 }

@@ -61,6 +61,7 @@ void ShutdownPictures();
 void CountPictureResources(PlatformResourceCounts& counts);
 void ShutdownImageData();
 void ShutdownText();
+void CountTextResources(PlatformResourceCounts& counts);
 
 // ---- Shared helpers ---------------------------------------------------------
 

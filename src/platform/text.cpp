@@ -145,3 +145,12 @@ void ShutdownText()
         if (font != nullptr) TTF_CloseFont(font);
     Text = TextState{};
 }
+
+void CountTextResources(PlatformResourceCounts& counts)
+{
+    for (const CachedText& entry : Text.cache) {
+        if (entry.texture == nullptr) continue;
+        ++counts.textTextures;
+        counts.textureBytes += static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
+    }
+}

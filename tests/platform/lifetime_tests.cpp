@@ -172,6 +172,12 @@ TEST_F(LifetimeTest, ResourceCountsFollowLoadsDrawsAndReleases)
     EXPECT_EQ(counts.pictureSources, 1) << "cells share their source";
     EXPECT_EQ(counts.textures, 1) << "one look drawn";
     EXPECT_EQ(counts.textureBytes, 8u * 4u * 4u);
+    EXPECT_EQ(counts.textTextures, 0);
+    DrawText(0, 0, "Tessaroon", 0xffffff, 0);
+    DrawText(0, 20, "Tessaroon", 0xffffff, 0);
+    counts = CountPlatformResources();
+    EXPECT_EQ(counts.textTextures, 1) << "the same string drawn again comes from the cache";
+    EXPECT_GT(counts.textureBytes, 8u * 4u * 4u + 9u * 4u * 4u);
     EXPECT_EQ(counts.sounds, 1);
     EXPECT_GT(counts.mixerChannels, 0);
 

@@ -4,11 +4,13 @@
 #include "actors/enemies.h"
 #include "app/game_state.h"
 #include "app/input.h"
+#include "menus/title_menu.h"
 #include "stage/damage.h"
 #include "stage/map.h"
 #include "stage/player.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -85,6 +87,13 @@ int NextMonkeyMask(Monkey& monkey)
 
 void DirectMonkeyRun(Monkey& monkey, int stageCount)
 {
+    // Random buttons alone would mostly start the first item again and again.
+    // Story play comes first: it loads everything stages-only play does and
+    // more, so what the first half of a run holds is what the second may hold.
+    constexpr int Turns[] = {TitleStory, TitleStagesOnly, TitleHighScores, TitleConfiguration, TitleQuit};
+    const bool atTitleMenu = Scene == SceneTitle && PlayMode == PlayTitleMenu;
+    if (atTitleMenu && !monkey.atTitleMenu) TitleMenu.cursor = Turns[monkey.titleVisits++ % std::size(Turns)];
+    monkey.atTitleMenu = atTitleMenu;
     const bool gameStarts = monkey.lastScene == SceneTitle && Scene == SceneAdventure;
     if (gameStarts && PlayMode == PlayStagesOnly && stageCount > 0) {
         // Half the games start on the last stage, so its clear leads to the ending.

@@ -155,6 +155,7 @@ TEST(Soak, MonkeyPlaysEverySceneWithinBounds)
             // The menu's quit item: start again, as a player would.
             EndGame();
             ++record.restarts;
+            monkey.atTitleMenu = false;
             ASSERT_EQ(StartHeadlessGame(work.string(), seed + static_cast<unsigned>(record.restarts)), ExitOrderly);
         }
         const SoakSample sample = TakeSoakSample();

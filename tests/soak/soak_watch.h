@@ -15,7 +15,7 @@ struct SoakSample {
     size_t sounds = 0;           // loaded sounds not yet released
     int mixerChannels = 0;       // mixer channels allocated
     size_t heapBytes = 0;        // allocated and not yet freed
-    size_t textureBytes = 0;     // of which the textures' pixels (ARGB, 4 bytes a pixel)
+    size_t textureBytes = 0;     // of which the pictures' and texts' textures (ARGB, 4 bytes a pixel)
 };
 
 SoakSample TakeSoakSample();

@@ -85,12 +85,6 @@ bool MakeFixtureGame(const std::string& dir)
 int StartHeadlessGame(const std::string& dir, unsigned seed)
 {
     fs::current_path(dir);
-    ResetGameState();
-    ResetFade();
-    Resources = ResourceRegistry{};
-    Input = InputMasks{};
-    SequenceTimer = 0;
-    AdventureStep = AdventureStageSelect;
     PlatformConfig config;
     config.backend = PlatformBackend::Headless;
     config.randomSeed = seed;

@@ -16,7 +16,7 @@ bool MakeFixtureGame(const std::string& dir);
 // A fresh temporary directory under the system's temp directory.
 std::string MakeTempDir(const std::string& name);
 
-// Enters `dir`, resets the game's globals and starts the game on the headless
+// Enters `dir` and starts the game afresh on the headless
 // backend. Returns StartGame's result.
 int StartHeadlessGame(const std::string& dir, unsigned seed = 1);
 
