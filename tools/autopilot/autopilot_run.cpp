@@ -17,15 +17,19 @@ struct Watch {
     bool sawGameOver = false;
     int lastProgressFrame = 0;
     int endFrame = -1;
+    int bossLife = -1;  // the lowest boss life seen
 };
 
-bool BossAlive()
+// The life of the first boss on the stage, or -1 when none is there.
+int BossLife()
 {
     for (const Enemy& enemy : Enemies) {
-        if (IsBossKind(enemy.kind)) return true;
+        if (IsBossKind(enemy.kind)) return enemy.actor.life;
     }
-    return false;
+    return -1;
 }
+
+bool BossAlive() { return BossLife() >= 0; }
 
 bool GoalReached(const AttemptConfig& config, const Watch& watch)
 {
@@ -53,6 +57,12 @@ bool Observe(const AttemptConfig& config, int frame, Watch& watch, AttemptResult
         watch.lastProgressFrame = frame;
     }
     if (result.bossFrame < 0 && Scene == 1 && BossAlive()) result.bossFrame = frame;
+    // Wearing the boss down counts as getting somewhere.
+    const int bossLife = BossLife();
+    if (bossLife >= 0 && (watch.bossLife < 0 || bossLife < watch.bossLife)) {
+        watch.bossLife = bossLife;
+        watch.lastProgressFrame = frame;
+    }
     if (result.bossDownFrame < 0 && Scene == 1 && ActionState == BossDefeated) {
         result.bossDownFrame = frame;
         watch.lastProgressFrame = frame;

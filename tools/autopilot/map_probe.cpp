@@ -59,12 +59,44 @@ bool ObjectSolidAt(int worldX, int worldY)
     return false;
 }
 
-bool HurtingObjectNear(const Rectangle& box)
+// Where the object will be `frames` frames from now, following its pattern
+// (a waiting object that starts when stood on stays where it is).
+void PredictOffset(const Gimmick& gimmick, int frames, int& dx, int& dy)
+{
+    dx = 0;
+    dy = 0;
+    if (gimmick.pattern < 0 || gimmick.pattern >= static_cast<int>(GimmickMoves.size())) return;
+    const GimmickMoveDef& pattern = GimmickMoves[static_cast<size_t>(gimmick.pattern)];
+    if (gimmick.state != GimmickMoving || pattern.stepFrames.empty()) return;
+    size_t step = static_cast<size_t>(gimmick.step);
+    int spent = gimmick.stepFrames;
+    for (int t = 0; t < frames && step < pattern.stepFrames.size(); ++t) {
+        if (step < pattern.stepTypes.size() && pattern.stepTypes[step] == 0 && step < pattern.stepMoves.size()) {
+            dx += pattern.stepMoves[step].dx;
+            dy += pattern.stepMoves[step].dy;
+        }
+        if (++spent >= pattern.stepFrames[step]) {
+            spent = 0;
+            ++step;
+            if (step == pattern.stepFrames.size() && pattern.endMode == 0) step = 0;
+        }
+    }
+}
+
+bool HurtingObjectWithin(const Rectangle& box, int frames)
 {
     for (const Gimmick& gimmick : Gimmicks) {
         if (!KnownKind(gimmick)) continue;
         const GimmickDef& kind = GimmickKinds[static_cast<size_t>(gimmick.kind)];
-        if (kind.damage != 0 && Overlaps(ObjectBox(gimmick, kind.damageBox), box)) return true;
+        if (kind.damage == 0) continue;
+        const Rectangle now = ObjectBox(gimmick, kind.damageBox);
+        for (int t = 0; t <= frames; t += 2) {
+            int dx = 0;
+            int dy = 0;
+            PredictOffset(gimmick, t, dx, dy);
+            const Rectangle then{now.left + dx, now.top + dy, now.right + dx, now.bottom + dy};
+            if (Overlaps(then, box)) return true;
+        }
     }
     return false;
 }
@@ -76,4 +108,21 @@ int GroundBelow(int worldX, int fromY)
         if (SolidTileAt(worldX, y) || ObjectSolidAt(worldX, y)) return y;
     }
     return -1;
+}
+
+bool StandingOnCrumblingObject(const Rectangle& body)
+{
+    for (const Gimmick& gimmick : Gimmicks) {
+        if (!KnownKind(gimmick) || gimmick.pattern < 0 || gimmick.pattern >= static_cast<int>(GimmickMoves.size())) {
+            continue;
+        }
+        const GimmickMoveDef& pattern = GimmickMoves[static_cast<size_t>(gimmick.pattern)];
+        bool shakes = false;
+        for (int type : pattern.stepTypes) shakes = shakes || type == 1;
+        if (!shakes) continue;
+        const Rectangle top = ObjectBox(gimmick, GimmickKinds[static_cast<size_t>(gimmick.kind)].obstacleBox);
+        const bool under = body.right > top.left && body.left < top.right;
+        if (under && body.bottom >= top.top - 4 && body.bottom <= top.top + 8) return true;
+    }
+    return false;
 }

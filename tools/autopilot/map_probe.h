@@ -17,9 +17,13 @@ bool SolidTileAt(int worldX, int worldY);
 // True when a stage object that can be stood on covers the point.
 bool ObjectSolidAt(int worldX, int worldY);
 
-// True when a stage object that hurts covers any point of the box.
-bool HurtingObjectNear(const Rectangle& box);
+// True when a stage object that hurts covers some of the box now or will
+// within `frames` frames, following its movement pattern.
+bool HurtingObjectWithin(const Rectangle& box, int frames);
 
 // The top of the first tile or object surface in column worldX at or below
 // fromY, or -1 when there is none down to the stage's bottom (a pit).
 int GroundBelow(int worldX, int fromY);
+
+// True when the player stands on a stage object that shakes and falls away.
+bool StandingOnCrumblingObject(const Rectangle& body);

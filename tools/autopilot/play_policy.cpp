@@ -10,7 +10,6 @@
 
 #include "actors/action_flow.h"
 #include "actors/enemies.h"
-#include "actors/events.h"
 #include "actors/items.h"
 #include "adventure/scenario_player.h"
 #include "app/game_state.h"
@@ -111,6 +110,7 @@ struct Sight {
     bool low = false;     // ... or keeps below the player's middle
     bool boss = false;
     Relation bossRelation;
+    bool bossAbove = false;  // the boss flies over the player's head
 };
 
 Sight LookAtEnemies(const Rectangle& body)
@@ -123,6 +123,7 @@ Sight LookAtEnemies(const Rectangle& body)
         if (IsBossKind(enemy.kind)) {
             sight.boss = true;
             sight.bossRelation = r;
+            sight.bossAbove = BodyInWorld(EnemyDefOf(enemy), enemy.actor).bottom <= body.top + 8;
         }
         if (r.level && (!sight.threat || std::abs(r.dx) < std::abs(sight.nearest.dx))) {
             const Rectangle box = BodyInWorld(EnemyDefOf(enemy), enemy.actor);
@@ -156,10 +157,16 @@ int GapAhead(const Rectangle& body, int lead)
     return 2;
 }
 
+// A crusher (or any object that hurts) that would catch the player walking
+// on: the stretch the player covers in the next frames must stay clear for
+// as long as crossing it takes. Already under one, the player walks on.
 bool HazardAhead(const Rectangle& body)
 {
-    const Rectangle ahead{body.right, body.top - 96, body.right + 48, body.bottom};
-    return HurtingObjectNear(ahead);
+    constexpr int Stretch = 110;
+    const Rectangle here{body.left, body.top, body.right, body.bottom};
+    if (HurtingObjectWithin(here, 0)) return false;
+    const Rectangle ahead{body.right, body.top, body.right + Stretch, body.bottom};
+    return HurtingObjectWithin(ahead, Stretch / 5 + 6);
 }
 
 // The weapon's shots for what stands off a little, the sword for what is
@@ -207,6 +214,9 @@ int BossButtons(const Sight& sight, const PolicyMemory& memory)
     if (dx > 12) mask |= ButtonRight;
     if (dx < -12) mask |= ButtonLeft;
     if (std::abs(dx) <= FightRange) mask |= Attack(memory, sight);
+    // A flying boss is met in the air: jump under it and slash on the way up.
+    const bool onFloor = (GamePlayer.actor.contactFlags & ContactFloor) != 0;
+    if (sight.bossAbove && std::abs(dx) <= 24 && onFloor) mask |= Tap(memory, ButtonB);
     if (dx > 0 && dx <= 12 && GamePlayer.actor.facing != FacingRight) mask |= ButtonRight;
     if (dx < 0 && dx >= -12 && GamePlayer.actor.facing != FacingLeft) mask |= ButtonLeft;
     return mask;
@@ -229,7 +239,11 @@ int FightingButtons(const Sight& sight, PolicyMemory& memory, bool onFloor)
         memory.ignoreFrames = 60;
     }
     int mask = Attack(memory, sight);
-    if (ahead && actor.facing != FacingRight) mask |= ButtonRight;
+    // With a pit at its back the player presses on while slashing: a hit
+    // taken standing there would throw it in.
+    const Rectangle body = BodyInWorld(PlayerDef, actor);
+    const bool pitBehind = GroundBelow(body.left - 40, body.bottom - 8) < 0 || GroundBelow(body.left - 80, body.bottom - 8) < 0;
+    if (ahead && (pitBehind || actor.facing != FacingRight)) mask |= ButtonRight;
     if (behind && actor.facing != FacingLeft) mask |= ButtonLeft;
     if (sight.above && onFloor && std::abs(dx) < 24) mask |= Tap(memory, ButtonB);
     return mask;
@@ -252,10 +266,13 @@ int WalkingButtons(const Rectangle& body, const Sight& sight, PolicyMemory& memo
     const Actor& actor = GamePlayer.actor;
     const bool onFloor = (actor.contactFlags & ContactFloor) != 0;
     if (memory.ignoreFrames > 0) --memory.ignoreFrames;
-    const int fight = FightingButtons(sight, memory, onFloor);
+    // Nothing is worth a fight on ice that is about to give way.
+    const int fight = StandingOnCrumblingObject(body) ? -1 : FightingButtons(sight, memory, onFloor);
     if (fight >= 0) return fight;
     const int slash = memory.ignoreFrames == 0 && sight.threat && std::abs(sight.nearest.dx) < 120 ? Attack(memory, sight) : 0;
-    if (!onFloor) return ButtonRight | slash;
+    // In the air only what is about to touch the player is worth a slash: the
+    // air slash would spoil the jump across a gap.
+    if (!onFloor) return ButtonRight | (sight.threat && std::abs(sight.nearest.dx) < 32 ? slash : 0);
     const int fetch = FetchingButtons(body);
     if (fetch > 0 && GapAhead(body, 4) == 0) return fetch;
     if (HazardAhead(body)) return 0;
@@ -264,7 +281,11 @@ int WalkingButtons(const Rectangle& body, const Sight& sight, PolicyMemory& memo
     if (gap == 2) return 0;  // wait at the edge for a platform
     int mask = ButtonRight | slash;
     TrackProgress(memory, true);
-    if (gap == 1 || WallAhead(body, FacingRight) || memory.stuckFrames > StuckJump) mask |= Tap(memory, ButtonB);
+    // Given up fighting it: over the top of it instead.
+    const bool hopOver = memory.ignoreFrames > 0 && sight.threat && sight.nearest.dx >= 0 && sight.nearest.dx < 48;
+    if (gap == 1 || hopOver || WallAhead(body, FacingRight) || memory.stuckFrames > StuckJump) {
+        mask |= Tap(memory, ButtonB);
+    }
     if (memory.stuckFrames > StuckBackOff) {
         memory.stuckFrames = 0;
         memory.backOffFrames = 24;
@@ -285,22 +306,23 @@ int StageButtons(const PolicySettings& settings, PolicyMemory& memory)
     if (settings.style == AutopilotStyle::Lose) return LosingButtons(memory);
     const Rectangle body = BodyInWorld(PlayerDef, GamePlayer.actor);
     const Sight sight = LookAtEnemies(body);
-    const int talk = ActiveEvent >= 0 ? Every(memory, ButtonA, 6) : 0;
     if (memory.backOffFrames > 0) {
         --memory.backOffFrames;
         return ButtonLeft;
     }
     if (memory.waitFrames > 0) {
         --memory.waitFrames;
-        return talk;
+        return 0;
     }
     // Now and then a short pause, different in every attempt: it shifts the
     // timing against enemies and moving platforms when a run has gone wrong.
     if (settings.variant != 0 && NextRandom(memory.random) % 400 == 0) {
         memory.waitFrames = 8 + static_cast<int>(memory.random % 40);
     }
-    if (sight.boss) return BossButtons(sight, memory) | talk;
-    return WalkingButtons(body, sight, memory) | talk;
+    // Dialogue over the running stage reads on by itself; only an event that
+    // has taken control of the player is hurried with the attack button.
+    if (sight.boss) return BossButtons(sight, memory);
+    return WalkingButtons(body, sight, memory);
 }
 
 } // namespace
