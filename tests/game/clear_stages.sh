@@ -3,7 +3,7 @@
 # each choosing its stage on the stage select (saved progress unlocks them
 # all), playing it through its boss and its results to the next scenario
 # (after the last stage: the closing scenario, the ending and the table).
-# Usage: clear_stages.sh TESSAROON_HEADLESS TREE
+# Usage: clear_stages.sh TESSAROON_HEADLESS TREE   (TESSAROON_STAGES: the stages to replay, 1 to 6)
 set -euo pipefail
 headless="$(realpath "$1")"
 tree="$2"
