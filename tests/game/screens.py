@@ -7,24 +7,14 @@
                                       differ between A and B
   screens.py distinct FILE...         no two of them show the same screen
 """
-import ast
 import functools
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from compare_screens import read_png as read_png_uncached  # noqa: E402
 
-def load_png_reader():
-    """The PNG reader of the window test's screen comparison, taken from its
-    definitions only (that script compares as soon as it is imported)."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "compare_screens.py")
-    tree = ast.parse(open(path).read(), path)
-    tree.body = [n for n in tree.body if isinstance(n, (ast.Import, ast.ImportFrom, ast.FunctionDef))]
-    names = {}
-    exec(compile(tree, path, "exec"), names)
-    return names["read_png"]
-
-
-read_png = functools.lru_cache(maxsize=None)(load_png_reader())
+read_png = functools.lru_cache(maxsize=None)(read_png_uncached)
 
 TOLERANCE = 40
 
