@@ -108,7 +108,6 @@ void LoadRecord(const SavedRecord& record)
 {
     std::vector<uint8_t> bytes;
     const std::string path = SavedDataPath(record.name);
-    RemoveStaleTemporaries(path);
     switch (ReadSavedFile(path, record.size, bytes)) {
     case SavedFileRead::Missing:
         WriteRecord(record);
@@ -138,6 +137,7 @@ void LoadSavedData()
     DifficultyDivisor = NormalDifficulty;
     StoryProgress = 0;
     RankTable = {};
+    RemoveStaleTemporaries(SavedDataDir, {ConfigFileName, SaveFileName, RankFileName});
     LoadRecord(RankRecord);
     LoadRecord(ConfigRecord);
     CheckDifficulty();

@@ -32,6 +32,16 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
 // never crosses file systems, and per process, so two games never share one.
 std::string TemporaryName(const std::string& name) { return name + ".tmp-" + std::to_string(getpid()); }
 
+// The process number in "NAME.tmp-PID" when `file` is a temporary of `name`, else -1.
+long TemporaryOwner(const std::string& file, const std::string& name)
+{
+    const std::string prefix = name + ".tmp-";
+    if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0) return -1;
+    const std::string digits = file.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stol(digits);
+}
+
 } // namespace
 
 SavedFileRead ReadSavedFile(const std::string& name, size_t maxBytes, std::vector<uint8_t>& bytes)
@@ -65,22 +75,21 @@ bool ReplaceSavedFile(const std::string& name, const std::vector<uint8_t>& bytes
     return ok;
 }
 
-void RemoveStaleTemporaries(const std::string& name)
+void RemoveStaleTemporaries(const std::string& dir, const std::vector<std::string>& names)
 {
     namespace fs = std::filesystem;
-    const fs::path path(name);
-    const std::string prefix = path.filename().string() + ".tmp-";
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code error;
-    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(dir.empty() ? "." : dir, error), end; !error && it != end; it.increment(error)) {
         const std::string file = it->path().filename().string();
-        if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string digits = file.substr(prefix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        const pid_t owner = static_cast<pid_t>(std::stol(digits));
-        if (owner != getpid() && (kill(owner, 0) == 0 || errno != ESRCH)) continue;  // still saving
-        std::error_code ignored;
-        fs::remove(it->path(), ignored);
+        for (const std::string& name : names) {
+            const long owner = TemporaryOwner(file, name);
+            if (owner < 0) continue;
+            const pid_t pid = static_cast<pid_t>(owner);
+            if (pid != getpid() && (kill(pid, 0) == 0 || errno != ESRCH)) break;  // still saving
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+            break;
+        }
     }
 }
 

@@ -17,9 +17,10 @@ SavedFileRead ReadSavedFile(const std::string& name, size_t maxBytes, std::vecto
 // file or the new one. False when that failed (nothing is left behind).
 bool ReplaceSavedFile(const std::string& name, const std::vector<uint8_t>& bytes);
 
-// Removes the temporary files a game killed while saving `name` left beside it
-// ("Config.dat.tmp-1234" whose process is gone). Those of a running game stay.
-void RemoveStaleTemporaries(const std::string& name);
+// Removes the temporary files a game killed while saving left in `dir` beside
+// the files `names` ("Config.dat.tmp-1234" whose process is gone), in one look
+// at the directory. Those of a running game stay.
+void RemoveStaleTemporaries(const std::string& dir, const std::vector<std::string>& names);
 
 // Notes a failed read or write of saved data. The first failure after a good
 // write (or since start) prints one warning on stderr; the game goes on with

@@ -1,5 +1,7 @@
 #include "autopilot_options.h"
 
+#include "command_line.h"
+
 const char* const AutopilotUsage =
     "usage: tessaroon-autopilot --game DIR --out SCRIPT.txt [--goal clear|gameover|enter]\n"
     "                           [--mode stages|story] [--stage ROW] [--story-progress N]\n"
@@ -11,15 +13,10 @@ namespace {
 
 bool ParseNumber(const std::string& text, int low, int high, int& value)
 {
-    try {
-        size_t used = 0;
-        const long long number = std::stoll(text, &used);
-        if (used != text.size() || number < low || number > high) return false;
-        value = static_cast<int>(number);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    long long number = 0;
+    if (!ParseNumberInRange(text, low, high, number)) return false;
+    value = static_cast<int>(number);
+    return true;
 }
 
 bool ParseWord(const std::string& flag, const std::string& value, AutopilotOptions& options)
@@ -79,18 +76,10 @@ bool ParseNumberFlag(const std::string& flag, const std::string& value, Autopilo
 
 bool ParseAutopilotArguments(int argc, char** argv, AutopilotOptions& options, std::string& error)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc) {
-            error = "missing value after " + flag;
-            return false;
-        }
-        const std::string value = argv[++i];
-        if (!ParseWord(flag, value, options) && !ParseNumberFlag(flag, value, options)) {
-            error = "bad argument: " + flag + " " + value;
-            return false;
-        }
-    }
+    const auto take = [&](const std::string& flag, const std::string& value) {
+        return ParseWord(flag, value, options) || ParseNumberFlag(flag, value, options);
+    };
+    if (!ParseFlagPairs(argc, argv, take, error)) return false;
     if (options.gameDir.empty() || options.outFile.empty()) {
         error = "--game and --out are required";
         return false;

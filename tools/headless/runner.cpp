@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/game_location.h"
+#include "command_line.h"
 #include "input_script.h"
 #include "state_dump.h"
 
@@ -18,17 +19,6 @@ const char* const HeadlessUsage =
     "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n";
 
 namespace {
-
-bool ParseInt(const std::string& text, long long low, long long high, long long& value)
-{
-    try {
-        size_t used = 0;
-        value = std::stoll(text, &used);
-        return used == text.size() && value >= low && value <= high;
-    } catch (...) {
-        return false;
-    }
-}
 
 // Output and script paths are taken relative to where the runner was started,
 // not to the game directory it moves into.
@@ -47,45 +37,47 @@ bool ReadText(const std::string& path, std::string& text)
     return true;
 }
 
+// One "--flag value" pair into `options`; false when it is not one of ours.
+bool TakeHeadlessArgument(const std::string& flag, const std::string& value, HeadlessOptions& options,
+                          bool& haveFrames, std::string& error)
+{
+    long long number = 0;
+    if (flag == "--game") {
+        options.gameDir = value;
+    } else if (flag == "--frames" && ParseNumberInRange(value, 0, 2000000000, number)) {
+        options.frames = static_cast<int>(number);
+        haveFrames = true;
+    } else if (flag == "--seed" && ParseNumberInRange(value, 0, 4294967295LL, number)) {
+        options.seed = static_cast<unsigned>(number);
+    } else if (flag == "--frame-ms" && ParseNumberInRange(value, 1, 1000, number)) {
+        options.frameMs = static_cast<int>(number);
+    } else if (flag == "--input") {
+        options.inputFile = Absolute(value);
+    } else if (flag == "--state") {
+        options.stateFile = Absolute(value);
+    } else if (flag == "--shot") {
+        const size_t colon = value.find(':');
+        if (colon == std::string::npos || colon + 1 == value.size() ||
+            !ParseNumberInRange(value.substr(0, colon), 0, 2000000000, number)) {
+            error = "--shot takes FRAME:FILE.png, not \"" + value + "\"";
+            return false;
+        }
+        options.shots.emplace_back(static_cast<int>(number), Absolute(value.substr(colon + 1)));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std::string& error)
 {
     bool haveFrames = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc) {
-            error = "missing value after " + flag;
-            return false;
-        }
-        const std::string value = argv[++i];
-        long long number = 0;
-        if (flag == "--game") {
-            options.gameDir = value;
-        } else if (flag == "--frames" && ParseInt(value, 0, 2000000000, number)) {
-            options.frames = static_cast<int>(number);
-            haveFrames = true;
-        } else if (flag == "--seed" && ParseInt(value, 0, 4294967295LL, number)) {
-            options.seed = static_cast<unsigned>(number);
-        } else if (flag == "--frame-ms" && ParseInt(value, 1, 1000, number)) {
-            options.frameMs = static_cast<int>(number);
-        } else if (flag == "--input") {
-            options.inputFile = Absolute(value);
-        } else if (flag == "--state") {
-            options.stateFile = Absolute(value);
-        } else if (flag == "--shot") {
-            const size_t colon = value.find(':');
-            if (colon == std::string::npos || colon + 1 == value.size() ||
-                !ParseInt(value.substr(0, colon), 0, 2000000000, number)) {
-                error = "--shot takes FRAME:FILE.png, not \"" + value + "\"";
-                return false;
-            }
-            options.shots.emplace_back(static_cast<int>(number), Absolute(value.substr(colon + 1)));
-        } else {
-            error = "bad argument: " + flag + " " + value;
-            return false;
-        }
-    }
+    const auto take = [&](const std::string& flag, const std::string& value) {
+        return TakeHeadlessArgument(flag, value, options, haveFrames, error);
+    };
+    if (!ParseFlagPairs(argc, argv, take, error)) return false;
     if (!haveFrames) {
         error = "--frames is required";
         return false;

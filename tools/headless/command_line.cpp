@@ -1,0 +1,31 @@
+#include "command_line.h"
+
+bool ParseFlagPairs(int argc, char** argv,
+                    const std::function<bool(const std::string& flag, const std::string& value)>& take,
+                    std::string& error)
+{
+    for (int i = 1; i < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) {
+            error = "missing value after " + flag;
+            return false;
+        }
+        const std::string value = argv[i + 1];
+        if (!take(flag, value)) {
+            if (error.empty()) error = "bad argument: " + flag + " " + value;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParseNumberInRange(const std::string& text, long long low, long long high, long long& value)
+{
+    try {
+        size_t used = 0;
+        value = std::stoll(text, &used);
+        return used == text.size() && value >= low && value <= high;
+    } catch (...) {
+        return false;
+    }
+}
