@@ -8,7 +8,7 @@ if [ -z "$(ls fuzz/*_fuzz.cpp 2>/dev/null)" ]; then
   echo "no fuzz targets"
   exit 0
 fi
-CC=clang CXX=clang++ scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAROON_FUZZ=ON
+CC=clang CXX=clang++ scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAROON_FUZZ=ON -DTESSAROON_WERROR=ON
 mkdir -p build-fuzz/corpus
 for source in fuzz/*_fuzz.cpp; do
   name="$(basename "$source" .cpp)"

@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tessaroon needs to build, play and test.
+# Installs the Debian packages Tessaroon needs, through sudo when not root.
 # Idempotent: does nothing when everything is already there.
+# Usage: scripts/install-deps.sh [play|package|test]
+#   play     (default) what building the game and playing it need
+#   package  that, and what turning the build into a .deb needs
+#   test     that, and the test tools: GoogleTest, Google Benchmark, Xvfb,
+#            xdotool, clang for the sanitizers and fuzzers, the metadata checkers
 set -euo pipefail
 
-PACKAGES=(
+PLAY=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev fontconfig fonts-ipafont-gothic
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libmp3lame-dev liblz4-dev zlib1g-dev
-  xvfb xauth xdotool python3 desktop-file-utils
+  nlohmann-json3-dev libmp3lame-dev
+)
+PACKAGE=(dpkg-dev file)
+TEST=(
+  libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev zlib1g-dev
+  xvfb xauth xdotool python3
+  desktop-file-utils appstream man-db groff-base
   clang libclang-rt-14-dev
 )
 
+case "${1:-play}" in
+  play) wanted=("${PLAY[@]}") ;;
+  package) wanted=("${PLAY[@]}" "${PACKAGE[@]}") ;;
+  test) wanted=("${PLAY[@]}" "${PACKAGE[@]}" "${TEST[@]}") ;;
+  *) echo "usage: scripts/install-deps.sh [play|package|test]" >&2; exit 2 ;;
+esac
+
 missing=()
-for package in "${PACKAGES[@]}"; do
+for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$package")
   fi
@@ -27,6 +43,5 @@ fi
 echo "Installing: ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get update
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,29 +1,37 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   1. the full build and its test suite (unit, end-to-end, real window under Xvfb),
-#   2. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#   1. the release build that players and packagers use (build/), with the
+#      tests, the benchmarks and warnings as errors, and its test suite (unit,
+#      end-to-end, real window under Xvfb, install, the bundled game's proofs),
+#   2. the README's own commands: the play command in a window under Xvfb, the
+#      .deb built, checked and installed,
+#   3. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #      and the monkey soak on the bundled game under both,
-#   3. every fuzzer for a bounded time.
+#   4. every fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 jobs="${TESSAROON_JOBS:-$(nproc)}"
 export CTEST_OUTPUT_ON_FAILURE=1
 
 echo "== build and test"
-scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build-test -j "$jobs" --timeout 600
+scripts/build-release.sh -DTESSAROON_TESTS=ON -DTESSAROON_BENCH=ON -DTESSAROON_WERROR=ON
+ctest --test-dir build -j "$jobs" --timeout 600
+
+echo "== the README's commands"
+tests/e2e/readme_commands.sh
 
 echo "== unit tests under ASan+UBSan"
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_BENCH=OFF -DTESSAROON_GAME=OFF
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_TESTS=ON \
+  -DTESSAROON_GAME=OFF -DTESSAROON_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" -L unit --timeout 900
 
 echo "== monkey soak under ASan+UBSan (${TESSAROON_SOAK_FRAMES:-50000} frames)"
 # The sanitizer build leaves the bundled game out; it plays the one built above.
-TESSAROON_SOAK_GAME="$PWD/build-test/game" TESSAROON_SOAK_FRAMES="${TESSAROON_SOAK_FRAMES:-50000}" \
+TESSAROON_SOAK_GAME="$PWD/build/game" TESSAROON_SOAK_FRAMES="${TESSAROON_SOAK_FRAMES:-50000}" \
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build-asan/tests/tests_soak

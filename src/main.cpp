@@ -2,19 +2,54 @@
 // holds a game, else the game installed with the program.
 #include "app/game.h"
 #include "app/game_location.h"
+#include "app/game_options.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
-int main()
+namespace {
+
+// Exit codes of the command line's own answers, as other programs give them.
+constexpr int ExitUsage = 2;
+
+int Fail(const std::string& why)
 {
-    GameLocation location;
+    std::fprintf(stderr, "tessaroon: %s\n", why.c_str());
+    return ExitBadData;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    GameOptions options;
     std::string error;
-    if (!FindGameLocation(CurrentGameLocationInputs(), location, error) || !UseGameLocation(location, error)) {
-        std::fprintf(stderr, "tessaroon: %s\n", error.c_str());
-        return ExitBadData;
+    switch (ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    case GameOptionsResult::Help:
+        std::fputs(GameUsage, stdout);
+        return ExitOrderly;
+    case GameOptionsResult::Version:
+        std::printf("tessaroon %s\n", TESSAROON_VERSION);
+        return ExitOrderly;
+    case GameOptionsResult::Invalid:
+        std::fprintf(stderr, "tessaroon: %s (try 'tessaroon --help')\n", error.c_str());
+        return ExitUsage;
+    case GameOptionsResult::Play:
+        break;
     }
+
+    const GameLocationInputs inputs = CurrentGameLocationInputs();
+    GameLocation location;
+    const bool found = options.gameDir.empty() ? FindGameLocation(inputs, location, error)
+                                               : NamedGameLocation(options.gameDir, inputs, location, error);
+    if (!found || !UseGameLocation(location, error)) return Fail(error);
+
     PlatformConfig config;
     config.backend = PlatformBackend::Window;
-    return RunGame(config);
+    const std::string dataDir = PlayerDataDir(inputs.xdgDataHome, inputs.homeDir);
+    if (!dataDir.empty()) config.screenshotDir = dataDir + "/screenshots";
+    const int exitCode = RunGame(config);
+    // No window means nothing to play: say so the way a failed start says so.
+    return exitCode == ExitPlatformFailed ? ExitBadData : exitCode;
 }

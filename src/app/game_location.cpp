@@ -51,6 +51,19 @@ bool FindGameLocation(const GameLocationInputs& inputs, GameLocation& location, 
     return false;
 }
 
+bool NamedGameLocation(const std::string& dir, const GameLocationInputs& inputs, GameLocation& location,
+                       std::string& error)
+{
+    if (!HoldsGame(dir)) {
+        error = "\"" + dir + "\" holds no game (no data/CmnFileDat.dat)";
+        return false;
+    }
+    const std::string gameDir = fs::absolute(dir).lexically_normal().string();
+    const bool writable = access(gameDir.c_str(), W_OK) == 0;
+    location = {gameDir, writable ? "" : PlayerDataDir(inputs.xdgDataHome, inputs.homeDir)};
+    return true;
+}
+
 GameLocationInputs CurrentGameLocationInputs()
 {
     GameLocationInputs inputs;

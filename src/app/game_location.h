@@ -39,6 +39,12 @@ std::string PlayerDataDir(const std::string& xdgDataHome, const std::string& hom
 // Decides where to play. False with `error` when no game is found.
 bool FindGameLocation(const GameLocationInputs& inputs, GameLocation& location, std::string& error);
 
+// The game named on the command line: played where it is, its saved files
+// beside it like a modder's tree, or in the player's data directory when the
+// game's directory is read-only. False with `error` when `dir` holds no game.
+bool NamedGameLocation(const std::string& dir, const GameLocationInputs& inputs, GameLocation& location,
+                       std::string& error);
+
 // The inputs of this process: working directory, /proc/self/exe, XDG_DATA_HOME
 // and HOME (or the password database's home when HOME is unset).
 GameLocationInputs CurrentGameLocationInputs();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct PlatformConfig {
     int headlessFrameMs = 16;     // headless: virtual milliseconds that one frame takes at least
     bool headlessDrawing = true;  // headless: false leaves out all drawing and presenting, so
                                   // the game's own logic can be measured alone
+    std::string screenshotDir;    // window: where F12 saves the screen (made on demand);
+                                  // empty: F12 does nothing
 };
 
 constexpr int ScreenWidth = 640;
@@ -55,6 +58,12 @@ void PresentScreen();
 bool PumpMessages();
 // Saves the screen as last presented to a PNG file. False on failure.
 bool SavePresentedScreen(const std::string& pngPath);
+// The screenshot key's file name for a moment: "tessaroon-YYYYMMDD-HHMMSS.png",
+// with "-2", "-3"... before the extension for a second and third in one second.
+std::string ScreenshotFileName(const std::tm& when, int sameSecondIndex);
+// Saves the presented screen into `dir` (created when missing) under a new
+// timestamped name. Returns the file's path, or empty with `error`.
+std::string SaveScreenshotInto(const std::string& dir, std::string& error);
 
 // ---- Clock and random -----------------------------------------------------
 

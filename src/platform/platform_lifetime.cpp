@@ -6,6 +6,8 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 PlatformRuntime Platform;
 
@@ -20,6 +22,27 @@ void PreferHeadlessDrivers()
     // Let Ctrl+C end a headless run at once instead of becoming a quit event
     // that nobody reads.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+}
+
+bool IsSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Neither X nor Wayland is there to show a window.
+bool NoDesktopDisplay()
+{
+    return !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY");
+}
+
+// A window needs somewhere to be shown. Left to itself, SDL falls back to its
+// off-screen driver when neither X nor Wayland is there, and the game would
+// play on unseen. Without either, only a console's own display (KMS/DRM) can
+// show the game; an SDL_VIDEODRIVER the player set still wins over this.
+void PreferVisibleDrivers()
+{
+    if (NoDesktopDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
 }
 
 bool StartLibraries(bool headless)
@@ -40,6 +63,13 @@ void StopLibraries()
     SDL_Quit();
 }
 
+std::string NoWindowReason()
+{
+    if (!IsSet("SDL_VIDEODRIVER") && NoDesktopDisplay())
+        return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); tessaroon-headless plays without one";
+    return SDL_GetError();
+}
+
 } // namespace
 
 bool PlatformStart(const PlatformConfig& config)
@@ -47,8 +77,10 @@ bool PlatformStart(const PlatformConfig& config)
     if (Platform.started) return true;
     const bool headless = config.backend == PlatformBackend::Headless;
     if (headless) PreferHeadlessDrivers();
+    else PreferVisibleDrivers();
     if (!StartLibraries(headless)) {
-        std::fprintf(stderr, "Tessaroon: cannot start SDL: %s\n", SDL_GetError());
+        if (headless) std::fprintf(stderr, "Tessaroon: cannot start SDL: %s\n", SDL_GetError());
+        else std::fprintf(stderr, "Tessaroon: cannot open a window: %s\n", NoWindowReason().c_str());
         StopLibraries();
         return false;
     }

@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+
 namespace {
 
 // A 24-bit copy of the presented frame (screenshots carry no alpha). The
@@ -34,6 +36,43 @@ bool SavePresentedScreen(const std::string& pngPath)
     const bool saved = IMG_SavePNG(copy, pngPath.c_str()) == 0;
     SDL_FreeSurface(copy);
     return saved;
+}
+
+std::string ScreenshotFileName(const std::tm& when, int sameSecondIndex)
+{
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &when);
+    std::string name = std::string("tessaroon-") + stamp;
+    if (sameSecondIndex > 1) {
+        name += '-';
+        name += std::to_string(sameSecondIndex);
+    }
+    name += ".png";
+    return name;
+}
+
+std::string SaveScreenshotInto(const std::string& dir, std::string& error)
+{
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    fs::create_directories(dir, failure);
+    if (failure) {
+        error = "cannot create \"" + dir + "\": " + failure.message();
+        return "";
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    fs::path path;
+    for (int index = 1;; ++index) {
+        path = fs::path(dir) / ScreenshotFileName(local, index);
+        if (!fs::exists(path, failure)) break;
+    }
+    if (!SavePresentedScreen(path.string())) {
+        error = "cannot write \"" + path.string() + "\"";
+        return "";
+    }
+    return path.string();
 }
 
 bool PresentedPixel(int x, int y, int& red, int& green, int& blue)

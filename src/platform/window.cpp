@@ -1,7 +1,10 @@
 // Window messages: closing, repainting, the fullscreen toggle (F11 or
-// Alt+Enter), the screenshot key (F12 saves the screen as presented to
-// "screenshot.png" in the working directory) and controllers plugged in or out.
+// Alt+Enter), the screenshot key (F12 saves the screen as presented into the
+// player's screenshot folder, never into the game, which may be read-only) and
+// controllers plugged in or out.
 #include "platform/platform_state.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -21,6 +24,17 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key)
     return enter && (key.keysym.mod & KMOD_ALT) != 0;
 }
 
+void TakeScreenshot()
+{
+    const std::string& dir = Platform.config.screenshotDir;
+    if (dir.empty()) return;
+    std::string error;
+    const std::string path = SaveScreenshotInto(dir, error);
+    if (path.empty()) std::fprintf(stderr, "Tessaroon: no screenshot: %s\n", error.c_str());
+    else std::printf("Tessaroon: screenshot saved to %s\n", path.c_str());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 void HandleWindowEvent(const SDL_Event& event)
@@ -30,7 +44,7 @@ void HandleWindowEvent(const SDL_Event& event)
     } else if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) {
         ToggleFullscreen();
     } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.scancode == SDL_SCANCODE_F12) {
-        SavePresentedScreen("screenshot.png");
+        TakeScreenshot();
     } else if (event.type == SDL_WINDOWEVENT) {
         const Uint8 what = event.window.event;
         if (what == SDL_WINDOWEVENT_CLOSE) Platform.windowClosed = true;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -135,4 +136,25 @@ TEST_F(GameLocationTest, AGameDirectoryThatCannotBeEnteredIsAnError)
     std::string error;
     EXPECT_FALSE(UseGameLocation({(root / "missing").string(), ""}, error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+TEST_F(GameLocationTest, AGameNamedOnTheCommandLineKeepsItsSavedFilesBesideItUnlessReadOnly)
+{
+    const GameLocationInputs inputs{"/elsewhere", "", (root / "xdg").string(), "/home/rin"};
+    PlantGame(root / "mod");
+    GameLocation location;
+    std::string error;
+    ASSERT_TRUE(NamedGameLocation((root / "mod").string(), inputs, location, error)) << error;
+    EXPECT_EQ(location.gameDir, (root / "mod").string());
+    EXPECT_EQ(location.savedDataDir, "");
+
+    if (geteuid() != 0) {  // root writes anywhere, so only a player sees the read-only case
+        chmod((root / "mod").c_str(), 0555);
+        ASSERT_TRUE(NamedGameLocation((root / "mod").string(), inputs, location, error)) << error;
+        chmod((root / "mod").c_str(), 0755);
+        EXPECT_EQ(location.savedDataDir, (root / "xdg" / "tessaroon").string());
+    }
+
+    EXPECT_FALSE(NamedGameLocation((root / "empty").string(), inputs, location, error));
+    EXPECT_NE(error.find("holds no game"), std::string::npos) << error;
 }

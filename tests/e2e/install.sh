@@ -16,7 +16,8 @@ prefix="$work/prefix"
 for file in bin/tessaroon bin/tessaroon-headless bin/tessaroon-content bin/tessaroon-pack bin/tessaroon-gen \
             share/applications/tessaroon.desktop share/icons/hicolor/scalable/apps/tessaroon.svg \
             share/tessaroon/game/data/CmnFileDat.dat share/tessaroon/game/GRAPHIC.pac \
-            share/tessaroon/game/SOUND.pac share/doc/tessaroon/README.md; do
+            share/tessaroon/game/SOUND.pac share/doc/tessaroon/README.md share/man/man6/tessaroon.6 \
+            share/metainfo/io.github.tessaroon.Tessaroon.metainfo.xml; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 if find "$prefix" -name '*Data.dat' -o -name 'Config.dat*' | grep -q .; then
@@ -26,6 +27,18 @@ grep -q '^Exec=tessaroon$' "$prefix/share/applications/tessaroon.desktop" || fai
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/tessaroon.desktop" || fail "desktop entry is not valid"
 fi
+# Software centres and man: the metainfo validates, the manual page renders
+# without a warning and names every program.
+appstreamcli validate --no-net "$prefix/share/metainfo/io.github.tessaroon.Tessaroon.metainfo.xml" \
+  > "$work/appstream.txt" 2>&1 || { cat "$work/appstream.txt"; fail "the metainfo does not validate"; }
+MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/tessaroon.6" > "$work/man.txt" 2> "$work/man-warnings.txt" \
+  || fail "man cannot render the page"
+[ ! -s "$work/man-warnings.txt" ] || { cat "$work/man-warnings.txt"; fail "the manual page has warnings"; }
+for program in tessaroon tessaroon-headless tessaroon-content tessaroon-pack tessaroon-gen; do
+  grep -q "$program" "$work/man.txt" || fail "the manual page does not name $program"
+done
+grep -q "F12" "$work/man.txt" || fail "the manual page does not name the screenshot key"
+
 chmod -R a-w "$prefix"   # a system-wide install is read-only to the player
 before="$(find "$prefix" | sort | md5sum)"
 

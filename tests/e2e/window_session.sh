@@ -2,7 +2,7 @@
 # A short session of the bundled game in the real `tessaroon` window under Xvfb,
 # played with X key events: the title menu's first item (stages-only play) into
 # stage 1, standing through the title card and Ready into play, pause (P), a screenshot
-# of the paused screen (F12 -> screenshot.png), resume, some moves, Escape.
+# of the paused screen (F12, into the player's screenshot folder), resume, some moves, Escape.
 # The paused screen is compared with the headless runner's at the same point of
 # the same session: the same scene must be shown.
 # Usage: window_session.sh GAME_DIR TESSAROON TESSAROON_HEADLESS
@@ -39,6 +39,7 @@ grep -q '"paused": 1' "$work/state.json" || { echo "headless run is not paused:"
 start_xvfb
 
 cd "$work/window"
+export XDG_DATA_HOME="$work/xdg"
 SDL_AUDIODRIVER=dummy "$program" &
 game_pid=$!
 find_game_window
@@ -47,10 +48,12 @@ press z          # the first menu item: stages-only play
 sleep 8
 press p          # pause
 sleep 0.5
-press F12        # the paused screen -> screenshot.png
-for _ in $(seq 50); do [ -s screenshot.png ] && break; sleep 0.1; done
-[ -s screenshot.png ] || { echo "F12 saved no screenshot"; exit 1; }
-cp screenshot.png "$work/window.png"
+press F12        # the paused screen -> $XDG_DATA_HOME/tessaroon/screenshots/tessaroon-*.png
+shots="$XDG_DATA_HOME/tessaroon/screenshots"
+for _ in $(seq 50); do ls "$shots"/tessaroon-*.png >/dev/null 2>&1 && break; sleep 0.1; done
+shot="$(ls "$shots"/tessaroon-*.png 2>/dev/null | head -n 1)"
+[ -s "$shot" ] || { echo "F12 saved no screenshot"; exit 1; }
+cp "$shot" "$work/window.png"
 press p          # resume
 press Right 0.8
 press x
@@ -58,6 +61,7 @@ press z
 sleep 0.3
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended before Escape"; exit 1; }
 escape_ends_game
+[ -z "$(find "$work/window" -newer "$work/session.txt" -name '*.png')" ] || { echo "a screenshot went into the game"; exit 1; }
 
 if [ -n "${TESSAROON_KEEP_SCREENS:-}" ]; then cp "$work/window.png" "$work/headless.png" "$TESSAROON_KEEP_SCREENS/"; fi
 python3 "$here/compare_screens.py" "$work/window.png" "$work/headless.png" "${TESSAROON_SCREEN_LIMIT:-0.25}"

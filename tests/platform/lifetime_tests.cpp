@@ -116,6 +116,37 @@ TEST_F(LifetimeTest, ScreenshotsAreRealPngsAndRunsRepeatBitForBit)
     EXPECT_FALSE(SavePresentedScreen("no/such/folder/shot.png"));
 }
 
+TEST(ScreenshotFileName, IsTimestampedAndNumberedWithinOneSecond)
+{
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 11;
+    when.tm_mday = 3;
+    when.tm_hour = 7;
+    when.tm_min = 5;
+    when.tm_sec = 9;
+    EXPECT_EQ(ScreenshotFileName(when, 1), "tessaroon-20261203-070509.png");
+    EXPECT_EQ(ScreenshotFileName(when, 2), "tessaroon-20261203-070509-2.png");
+}
+
+TEST_F(LifetimeTest, ScreenshotsGoIntoTheirFolderMadeOnDemandAndNeverOverwrite)
+{
+    ClearScreen();
+    PresentScreen();
+    std::string error;
+    const std::string first = SaveScreenshotInto("shots/deeper", error);
+    const std::string second = SaveScreenshotInto("shots/deeper", error);
+    ASSERT_FALSE(first.empty()) << error;
+    ASSERT_FALSE(second.empty()) << error;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(FileBytes(first).substr(1, 3), "PNG");
+    EXPECT_EQ(FileBytes(second).substr(1, 3), "PNG");
+
+    std::ofstream("blocker") << "a file where the folder should be";
+    EXPECT_EQ(SaveScreenshotInto("blocker/shots", error), "");
+    EXPECT_NE(error.find("blocker/shots"), std::string::npos) << error;
+}
+
 TEST_F(LifetimeTest, ClearScreenBlanksTheBackBufferOnly)
 {
     DrawFilledTriangle(0, 0, 50, 0, 0, 50, 0xFFFFFF);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "attempt_process.h"
+#include "command_line.h"
 #include "autopilot_options.h"
 #include "run_search.h"
 #include "script_writer.h"
@@ -77,6 +78,10 @@ bool VerifyReplay(const AutopilotOptions& options, const AttemptResult& r, const
 
 int main(int argc, char** argv)
 {
+    if (AsksForHelp(argc, argv)) {
+        std::cout << AutopilotUsage;
+        return 0;
+    }
     AutopilotOptions options;
     std::string error;
     if (!ParseAutopilotArguments(argc, argv, options, error)) {

@@ -115,11 +115,15 @@ int Decompile(const std::string& path) {
   return Report(problems);
 }
 
+const char* const UsageText =
+    "usage: tessaroon-content compile SRC_DIR OUT_DIR\n"
+    "       tessaroon-content check SRC_DIR\n"
+    "       tessaroon-content decompile FILE.dat\n"
+    "Compiles the game's JSON, Tiled and script sources into its definition files,\n"
+    "checks sources without writing, or turns a definition file back into source.\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: tessaroon-content compile SRC_DIR OUT_DIR\n"
-               "       tessaroon-content check SRC_DIR\n"
-               "       tessaroon-content decompile FILE.dat\n");
+  std::fputs(UsageText, stderr);
   return 2;
 }
 
@@ -127,6 +131,10 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(UsageText, stdout);
+    return 0;
+  }
   if (args.size() == 3 && args[0] == "compile") return Compile(args[1], args[2]);
   if (args.size() == 2 && args[0] == "check") return Check(args[1]);
   if (args.size() == 2 && args[0] == "decompile") return Decompile(args[1]);

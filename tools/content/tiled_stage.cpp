@@ -312,7 +312,10 @@ std::vector<int32_t> BossListFrom(const Json& map, const JsonPlace& place) {
 
 std::string BossListText(const std::vector<int32_t>& bosses) {
   std::string text;
-  for (size_t i = 0; i < bosses.size(); ++i) text += (i ? "," : "") + std::to_string(bosses[i]);
+  for (size_t i = 0; i < bosses.size(); ++i) {
+    if (i > 0) text += ',';
+    text += std::to_string(bosses[i]);
+  }
   return text;
 }
 

@@ -18,10 +18,14 @@
 
 namespace {
 
+const char* const UsageText =
+    "usage: tessaroon-gen [-j N] pictures|sounds|music|all RECIPE_DIR OUT_DIR\n"
+    "Generates the bundled game's pictures, sounds and music from their recipes.\n"
+    "  all takes the content folder holding pictures/, sounds/ and music/\n"
+    "  -j N  use N threads\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: tessaroon-gen [-j N] pictures|sounds|music|all RECIPE_DIR OUT_DIR\n"
-               "  all takes the content folder holding pictures/, sounds/ and music/\n");
+  std::fputs(UsageText, stderr);
   return 2;
 }
 
@@ -29,6 +33,10 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(UsageText, stdout);
+    return 0;
+  }
   gen::GenerateSettings settings;
   if (args.size() >= 2 && args[0] == "-j") {
     settings.threads = std::max(1, std::atoi(args[1].c_str()));

@@ -1,5 +1,14 @@
 #include "command_line.h"
 
+bool AsksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
+}
+
 bool ParseFlagPairs(int argc, char** argv,
                     const std::function<bool(const std::string& flag, const std::string& value)>& take,
                     std::string& error)

@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+// True when the arguments ask for the usage ("--help" or "-h" anywhere).
+bool AsksForHelp(int argc, char** argv);
+
 // Hands each "--flag value" pair to `take` in order. False with `error` on a
 // flag without a value, or when `take` refuses a pair ("bad argument: ..."
 // unless `take` said why in `error` itself).

@@ -132,6 +132,10 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return UsageError();
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
     const std::string& command = args[0];
     if (command == "build") return RunBuild(args);
     if (command == "list" || command == "extract" || command == "cat") return RunOnArchive(args);

@@ -1,0 +1,37 @@
+#include "app/game_options.h"
+
+const char* const GameUsage =
+    "usage: tessaroon [--game DIR] [--help] [--version]\n"
+    "Plays the game in the working directory when it holds one (data/CmnFileDat.dat),\n"
+    "else the game installed with the program.\n"
+    "\n"
+    "  --game DIR   play the game in DIR\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Keys: arrows move, Z attack, X jump, C special attack, Enter or P pause,\n"
+    "F11 or Alt+Enter fullscreen, F12 screenshot, Escape quit.\n";
+
+GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOptions& options, std::string& error)
+{
+    bool version = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            return GameOptionsResult::Help;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg == "--game" && i + 1 < args.size() && !args[i + 1].empty()) {
+            options.gameDir = args[++i];
+        } else if (arg.rfind("--game=", 0) == 0 && arg.size() > 7) {
+            options.gameDir = arg.substr(7);
+        } else if (arg == "--game" || arg == "--game=") {
+            error = "--game needs a directory";
+            return GameOptionsResult::Invalid;
+        } else {
+            error = (arg.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + arg;
+            return GameOptionsResult::Invalid;
+        }
+    }
+    return version ? GameOptionsResult::Version : GameOptionsResult::Play;
+}

@@ -1,0 +1,22 @@
+// The game's command line: what a player may ask of `tessaroon` before it opens
+// its window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct GameOptions {
+    std::string gameDir;   // empty: the game is found as usual (working directory, then installed)
+};
+
+enum class GameOptionsResult {
+    Play,      // go on and play with the options
+    Help,      // print the usage and exit 0
+    Version,   // print the name and version and exit 0
+    Invalid,   // print `error` and the usage hint and exit 2
+};
+
+extern const char* const GameUsage;
+
+// Reads the arguments after the program name.
+GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOptions& options, std::string& error);
