@@ -22,6 +22,14 @@ int ControlLock = 0;
 int CurrentStage = 0;
 int RemainingTime = 0;
 
+void ResetForNewGame()
+{
+    Score = 0;
+    StageIndex = 0;
+    GamePlayer.lives = 3;
+    ActionState = ActionLoadStage;
+}
+
 namespace {
 
 void RunStageFrame()

@@ -17,6 +17,9 @@ constexpr int ActionLoadStage = StageStart;
 
 extern int ActionState;
 
+// Score 0, StageIndex 0, three lives, and the action scene set to load stage StageIndex.
+void ResetForNewGame();
+
 // Bit set: ControlLockButtons = the player's buttons are ignored,
 // ControlLockEnemies = enemies neither decide nor hurt by touch.
 constexpr int ControlLockButtons = 1;

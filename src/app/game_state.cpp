@@ -1,8 +1,5 @@
 #include "app/game_state.h"
 
-#include "actors/action_flow.h"
-#include "stage/player.h"
-
 int Scene = SceneTitle;
 int PlayMode = PlayTitleMenu;
 int StageIndex = 0;
@@ -39,14 +36,6 @@ int SetGameVar(int value, int index)
     // Callers promise a valid index; an invalid one is dropped rather than written anywhere.
     if (int* slot = GameVarSlot(index)) *slot = value;
     return value;
-}
-
-void ResetForNewGame()
-{
-    Score = 0;
-    StageIndex = 0;
-    GamePlayer.lives = 3;
-    ActionState = ActionLoadStage;
 }
 
 void ResetGameState()

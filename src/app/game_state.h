@@ -1,4 +1,4 @@
-// The game state variables every scene reads and writes, and the reset for a new game.
+// The game state variables every scene reads and writes, and their reset for a fresh run.
 #pragma once
 
 // Indexed game variables (GetGameVar/SetGameVar use these indexes).
@@ -45,7 +45,5 @@ int GetGameVar(int index);
 // Stores and returns the value; the index must be 0..8.
 int SetGameVar(int value, int index);
 
-// Score 0, StageIndex 0, three lives, and the action scene set to load stage StageIndex.
-void ResetForNewGame();
 // Every variable back to its value before start-up (tests and repeated runs in one process).
 void ResetGameState();

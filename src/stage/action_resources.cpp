@@ -4,6 +4,7 @@
 #include "stage/action_resources.h"
 
 
+#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/events.h"
