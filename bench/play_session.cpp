@@ -4,8 +4,8 @@
 #include "actors/sequences.h"
 #include "adventure/scenario_player.h"
 #include "app/game.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "actors/bonuses.h"
 
 #include "actors/stage_tables.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 int ClearBonus = 0;
 int NoDamageBonus = 0;

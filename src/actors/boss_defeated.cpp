@@ -5,8 +5,8 @@
 #include "actors/enemies.h"
 #include "actors/sequences.h"
 #include "actors/stage_music.h"
-#include "app/clock.h"
-#include "app/sequence.h"
+#include "core/clock.h"
+#include "core/sequence.h"
 #include "platform/platform.h"
 #include "stage/map.h"
 

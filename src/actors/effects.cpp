@@ -5,7 +5,7 @@
 #include "actors/action_flow.h"
 #include "actors/enemies.h"
 #include "actors/velocity.h"
-#include "app/resource_registry.h"
+#include "core/resource_registry.h"
 #include "platform/platform.h"
 #include "stage/boxes.h"
 #include "stage/damage.h"

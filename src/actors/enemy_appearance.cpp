@@ -5,7 +5,7 @@
 #include "actors/action_flow.h"
 #include "actors/enemies.h"
 #include "actors/stage_music.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/action_resources.h"
 #include "stage/map.h"

@@ -1,7 +1,7 @@
 #include "actors/held_screen.h"
 
-#include "app/clock.h"
-#include "app/fade.h"
+#include "core/clock.h"
+#include "core/fade.h"
 
 bool RunHeldScreen(SequenceState& sequence, int holdMs, int fadeOutMs, void (*draw)())
 {

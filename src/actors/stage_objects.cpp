@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "actors/action_flow.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/boxes.h"
 #include "stage/damage.h"

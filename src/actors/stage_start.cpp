@@ -4,9 +4,9 @@
 #include "actors/held_screen.h"
 #include "actors/sequences.h"
 #include "actors/stage_tables.h"
-#include "app/clock.h"
-#include "app/fade.h"
-#include "app/game_state.h"
+#include "core/clock.h"
+#include "core/fade.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "stage/stage_loading.h"
 

@@ -2,8 +2,8 @@
 
 #include "actors/action_flow.h"
 #include "adventure/scenario_player.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/config_screen.h"
 #include "menus/ending.h"
 #include "menus/high_scores.h"

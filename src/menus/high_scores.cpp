@@ -1,6 +1,6 @@
 #include "menus/high_scores.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "menus/menu_text.h"
 #include "menus/press_screen.h"
 #include "menus/rank_table.h"

@@ -1,6 +1,6 @@
 #include "menus/rank_table.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "menus/saved_data.h"
 
 #include <ctime>

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "actors/events.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 
 namespace {

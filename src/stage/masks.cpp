@@ -4,7 +4,7 @@
 // authored against.
 #include "stage/masks.h"
 
-#include "app/resource_registry.h"
+#include "core/resource_registry.h"
 #include "platform/platform.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "actors/action_flow.h"
 #include "actors/effects.h"
-#include "app/clock.h"
-#include "app/resource_registry.h"
+#include "core/clock.h"
+#include "core/resource_registry.h"
 #include "platform/platform.h"
 #include "stage/damage.h"
 #include "stage/map.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "actors/action_flow.h"
-#include "app/clock.h"
-#include "app/input.h"
+#include "core/clock.h"
+#include "core/input.h"
 #include "stage/action_resources.h"
 #include "stage/collision.h"
 #include "stage/damage.h"

@@ -9,7 +9,7 @@
 #include "actors/events.h"
 #include "actors/stage_objects.h"
 #include "actors/stage_tables.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
 #include "stage/map.h"

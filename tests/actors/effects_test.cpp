@@ -5,7 +5,7 @@
 #include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "stage/action_resources.h"
 #include "stage/map.h"
 #include "stage/player.h"

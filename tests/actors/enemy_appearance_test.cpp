@@ -6,7 +6,7 @@
 
 #include "actors/action_flow.h"
 #include "actors/enemies.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/map.h"
 #include "stage/stage_loading.h"

@@ -7,9 +7,9 @@
 
 #include "actors/action_flow.h"
 #include "actors/events.h"
-#include "app/clock.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
 #include "stage/map.h"

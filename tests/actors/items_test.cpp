@@ -2,7 +2,7 @@
 #include "action_world.h"
 
 #include "actors/items.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "stage/player.h"
 
 namespace {

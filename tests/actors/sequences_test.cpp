@@ -7,9 +7,9 @@
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/sequences.h"
-#include "app/clock.h"
-#include "app/fade.h"
-#include "app/game_state.h"
+#include "core/clock.h"
+#include "core/fade.h"
+#include "core/game_state.h"
 #include "stage/map.h"
 #include "stage/player.h"
 

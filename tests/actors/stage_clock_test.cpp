@@ -5,7 +5,7 @@
 #include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/status_display.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/player.h"
 

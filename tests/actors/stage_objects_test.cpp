@@ -4,7 +4,7 @@
 
 #include "actors/action_flow.h"
 #include "actors/stage_objects.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "stage/map.h"
 #include "stage/player.h"
 

@@ -6,7 +6,7 @@
 
 #include "actors/bonuses.h"
 #include "actors/status_display.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 namespace {
 

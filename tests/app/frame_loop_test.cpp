@@ -1,8 +1,8 @@
 #include "actors/action_flow.h"
-#include "app/clock.h"
 #include "app/game.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "stage/player.h"
 #include "support/fixture_game.h"
 

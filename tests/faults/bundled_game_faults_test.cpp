@@ -8,7 +8,7 @@
 #include "actors/sequences.h"
 #include "adventure/scenario_player.h"
 #include "app/game.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "menus/saved_data.h"
 #include "support/fixture_game.h"
 

@@ -3,8 +3,8 @@
 // the same counter; it is killed with SIGKILL at random moments, and after
 // every kill each file must hold one whole record (the right size, all fields
 // equal), never a torn or short one.
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/rank_table.h"
 #include "menus/saved_data.h"
 #include "support/fixture_game.h"

@@ -1,5 +1,5 @@
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/rank_table.h"
 #include "menus/saved_data.h"
 #include "menus/saved_file.h"

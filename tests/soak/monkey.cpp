@@ -2,8 +2,8 @@
 
 #include "actors/action_flow.h"
 #include "actors/enemies.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/title_menu.h"
 #include "stage/damage.h"
 #include "stage/map.h"

@@ -11,7 +11,7 @@
 
 #include "actors/action_flow.h"
 #include "app/game.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>

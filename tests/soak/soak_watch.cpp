@@ -7,7 +7,7 @@
 #include "actors/items.h"
 #include "actors/stage_objects.h"
 #include "adventure/scenario_player.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 
 #include <malloc.h>

@@ -6,7 +6,7 @@
 #include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/enemies.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "stage/action_resources.h"
 #include "stage/damage.h"
 #include "stage/motion.h"

@@ -7,7 +7,7 @@
 
 #include "actors/action_flow.h"
 #include "actors/effects.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/motion.h"
 #include "stage/stage_test.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "actors/action_flow.h"
-#include "app/clock.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "platform/platform.h"
 #include "stage/action_resources.h"
 #include "stage/map.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "defs/actor_defs.h"
 #include "defs/definition_file.h"
 #include "defs/gimmick_defs.h"

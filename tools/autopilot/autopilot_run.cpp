@@ -5,7 +5,7 @@
 #include "actors/action_flow.h"
 #include "actors/enemies.h"
 #include "app/game.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "stage/player.h"
 #include "state_dump.h"
 

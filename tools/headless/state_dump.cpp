@@ -5,8 +5,8 @@
 #include "actors/enemies.h"
 #include "actors/items.h"
 #include "adventure/scenario_player.h"
-#include "app/fade.h"
-#include "app/game_state.h"
+#include "core/fade.h"
+#include "core/game_state.h"
 #include "stage/map.h"
 #include "stage/player.h"
 

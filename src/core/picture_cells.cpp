@@ -1,4 +1,4 @@
-#include "app/picture_cells.h"
+#include "core/picture_cells.h"
 
 #include "platform/platform.h"
 

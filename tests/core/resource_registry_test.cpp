@@ -1,4 +1,4 @@
-#include "app/resource_registry.h"
+#include "core/resource_registry.h"
 #include "defs/common_file_table.h"
 
 #include <gtest/gtest.h>

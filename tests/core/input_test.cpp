@@ -1,5 +1,5 @@
-#include "app/clock.h"
-#include "app/input.h"
+#include "core/clock.h"
+#include "core/input.h"
 
 #include <gtest/gtest.h>
 

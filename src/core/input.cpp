@@ -1,6 +1,6 @@
-#include "app/input.h"
+#include "core/input.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
 
 InputMasks Input;

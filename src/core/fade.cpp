@@ -1,6 +1,6 @@
-#include "app/fade.h"
+#include "core/fade.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "app/clock.h"
-#include "app/fade.h"
-#include "app/input.h"
-#include "app/sequence.h"
+#include "core/clock.h"
+#include "core/fade.h"
+#include "core/input.h"
+#include "core/sequence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 int Scene = SceneTitle;
 int PlayMode = PlayTitleMenu;

@@ -1,4 +1,4 @@
-#include "app/colours.h"
+#include "core/colours.h"
 
 #include "platform/platform.h"
 

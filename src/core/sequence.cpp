@@ -1,8 +1,8 @@
-#include "app/sequence.h"
+#include "core/sequence.h"
 
-#include "app/clock.h"
-#include "app/fade.h"
-#include "app/input.h"
+#include "core/clock.h"
+#include "core/fade.h"
+#include "core/input.h"
 
 int SequenceTimer = 0;
 

@@ -1,5 +1,5 @@
-#include "app/clock.h"
-#include "app/fade.h"
+#include "core/clock.h"
+#include "core/fade.h"
 
 #include <gtest/gtest.h>
 
