@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
-#include "menus/rank_table.h"
+#include "core/rank_table.h"
 #include "platform/platform.h"
 #include "stage/action_resources.h"
 

@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/resource_registry.h"
-#include "menus/saved_data.h"
+#include "core/saved_data.h"
 #include "platform/platform.h"
 
 int AdventureStep = AdventureStageSelect;

@@ -12,7 +12,7 @@
 #include "core/resource_registry.h"
 #include "defs/common_file_table.h"
 #include "menus/ending.h"
-#include "menus/saved_data.h"
+#include "core/saved_data.h"
 #include "menus/title_menu.h"
 #include "resfile/resource_file.h"
 #include "stage/action_resources.h"

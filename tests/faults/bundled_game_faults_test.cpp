@@ -9,7 +9,7 @@
 #include "adventure/scenario_player.h"
 #include "app/game.h"
 #include "core/game_state.h"
-#include "menus/saved_data.h"
+#include "core/saved_data.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>

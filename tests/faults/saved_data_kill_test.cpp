@@ -5,8 +5,8 @@
 // equal), never a torn or short one.
 #include "core/game_state.h"
 #include "core/input.h"
-#include "menus/rank_table.h"
-#include "menus/saved_data.h"
+#include "core/rank_table.h"
+#include "core/saved_data.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "menus/saved_data.h"
+#include "core/saved_data.h"
 
 #include "core/game_state.h"
 #include "core/input.h"
-#include "menus/rank_table.h"
-#include "menus/saved_file.h"
+#include "core/rank_table.h"
+#include "core/saved_file.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "core/game_state.h"
 #include "core/input.h"
-#include "menus/rank_table.h"
-#include "menus/saved_data.h"
-#include "menus/saved_file.h"
+#include "core/rank_table.h"
+#include "core/saved_data.h"
+#include "core/saved_file.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "menus/rank_table.h"
+#include "core/rank_table.h"
 
 #include "core/game_state.h"
-#include "menus/saved_data.h"
+#include "core/saved_data.h"
 
 #include <ctime>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "menus/saved_file.h"
+#include "core/saved_file.h"
 
 #include <cerrno>
 #include <cstdio>
