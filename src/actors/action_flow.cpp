@@ -17,11 +17,6 @@
 #include "stage/player.h"
 #include "stage/player_control.h"
 
-int ActionState = StageStart;
-int ControlLock = 0;
-int CurrentStage = 0;
-int RemainingTime = 0;
-
 void ResetForNewGame()
 {
     Score = 0;

@@ -1,6 +1,5 @@
 // The last boss has fallen: the other enemies burst, and for 3000 ms the boss
 // explodes in random places over its body before the results.
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/sequences.h"
@@ -9,6 +8,7 @@
 #include "core/sequence.h"
 #include "platform/platform.h"
 #include "stage/map.h"
+#include "world/action_state.h"
 
 SequenceState BossDefeatedSequence;
 

@@ -2,7 +2,6 @@
 // loop sounds, movement, drawing, and the hits of both sides.
 #include "actors/effects.h"
 
-#include "actors/action_flow.h"
 #include "actors/enemies.h"
 #include "actors/velocity.h"
 #include "core/resource_registry.h"
@@ -11,6 +10,7 @@
 #include "stage/damage.h"
 #include "stage/map.h"
 #include "stage/player.h"
+#include "world/action_state.h"
 
 std::vector<EffectDef> EffectKinds;
 std::vector<Effect> Effects;

@@ -2,7 +2,6 @@
 // screen, and the boss music that a boss's arrival starts.
 #include <algorithm>
 
-#include "actors/action_flow.h"
 #include "actors/enemies.h"
 #include "actors/stage_music.h"
 #include "core/clock.h"
@@ -10,6 +9,7 @@
 #include "stage/action_resources.h"
 #include "stage/map.h"
 #include "stage/stage_loading.h"
+#include "world/action_state.h"
 
 std::vector<Enemy> Enemies;
 

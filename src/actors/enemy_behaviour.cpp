@@ -4,7 +4,6 @@
 // ends the stage.
 #include <algorithm>
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/enemy_decision.h"
@@ -21,6 +20,7 @@
 #include "stage/map.h"
 #include "stage/motion.h"
 #include "stage/player.h"
+#include "world/action_state.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "actors/action_flow.h"
 #include "actors/stage_music.h"
 #include "adventure/message_layout.h"
 #include "adventure/message_window.h"
@@ -21,6 +20,7 @@
 #include "stage/map.h"
 #include "stage/player.h"
 #include "stage/stage_loading.h"
+#include "world/action_state.h"
 
 std::vector<EventDef> StageEvents;
 int ActiveEvent = -1;

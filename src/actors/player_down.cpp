@@ -1,7 +1,6 @@
 // The player going down: the figure shown colour-inverted in its motion 7 for
 // a second, then shattered into 80 drifting triangles, then the fade-out into
 // the next Ready display or the game over.
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/sequences.h"
 #include "actors/stage_music.h"
@@ -12,6 +11,7 @@
 #include "stage/map.h"
 #include "stage/motion.h"
 #include "stage/player.h"
+#include "world/action_state.h"
 
 SequenceState PlayerDownSequence;
 std::vector<Fragment> PlayerFragments;

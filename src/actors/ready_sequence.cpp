@@ -1,6 +1,5 @@
 // The Ready display before play starts or resumes: the respawn set-up, the
 // fade-in, the banner revealed in three widths, then the drop into play.
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/sequences.h"
 #include "actors/stage_music.h"
@@ -13,6 +12,7 @@
 #include "stage/player.h"
 #include "stage/player_control.h"
 #include "stage/stage_loading.h"
+#include "world/action_state.h"
 
 SequenceState ReadySequence;
 

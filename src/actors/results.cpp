@@ -1,7 +1,6 @@
 // The stage-clear results: the picture and the three bonuses drawn one by one
 // with their sum, added to the score, then the fade-out to the next stage,
 // the ending or the story's next scene.
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/sequences.h"
 #include "core/clock.h"
@@ -10,6 +9,7 @@
 #include "core/rank_table.h"
 #include "platform/platform.h"
 #include "stage/action_resources.h"
+#include "world/action_state.h"
 
 SequenceState ResultsSequence;
 

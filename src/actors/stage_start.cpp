@@ -1,6 +1,5 @@
 // The stage start: loading the stage in its first frame, then the title card
 // while the stage fades in, shown 1500 ms and faded out into the Ready display.
-#include "actors/action_flow.h"
 #include "actors/held_screen.h"
 #include "actors/sequences.h"
 #include "actors/stage_tables.h"
@@ -9,6 +8,7 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "stage/stage_loading.h"
+#include "world/action_state.h"
 
 SequenceState StageStartSequence;
 

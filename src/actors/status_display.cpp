@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/stage_tables.h"
 #include "core/clock.h"
@@ -12,6 +11,7 @@
 #include "stage/action_resources.h"
 #include "stage/damage.h"
 #include "stage/player.h"
+#include "world/action_state.h"
 
 namespace {
 

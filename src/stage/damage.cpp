@@ -3,12 +3,12 @@
 // safe. The player's loss is divided by the difficulty, an enemy's is not.
 #include "stage/damage.h"
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/enemies.h"
 #include "core/game_state.h"
 #include "stage/action_resources.h"
 #include "stage/player.h"
+#include "world/action_state.h"
 
 void DamagePlayer(int amount)
 {

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "core/clock.h"
 #include "core/resource_registry.h"
 #include "platform/platform.h"
 #include "stage/damage.h"
 #include "stage/map.h"
+#include "world/action_state.h"
 
 namespace {
 

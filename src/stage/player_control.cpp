@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "actors/action_flow.h"
 #include "core/clock.h"
 #include "core/input.h"
 #include "stage/action_resources.h"
@@ -15,6 +14,7 @@
 #include "stage/map.h"
 #include "stage/motion.h"
 #include "stage/player.h"
+#include "world/action_state.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include <iostream>
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/events.h"
 #include "actors/stage_objects.h"
@@ -15,6 +14,7 @@
 #include "stage/map.h"
 #include "stage/player.h"
 #include "stage/stage_pictures.h"
+#include "world/action_state.h"
 
 namespace {
 
