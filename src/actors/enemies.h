@@ -28,6 +28,9 @@ struct Enemy {
     int repeat = 0;  // repeats left of the current behaviour
 };
 
+// Enemy definitions by enemy kind (filled by the start-up loading).
+extern std::vector<ActorDef> EnemyDefs;
+
 // The live enemies, in appearance order. Damage names an enemy by its index.
 extern std::vector<Enemy> Enemies;
 

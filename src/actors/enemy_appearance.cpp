@@ -6,11 +6,11 @@
 #include "actors/stage_music.h"
 #include "core/clock.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
 #include "stage/map.h"
 #include "stage/stage_loading.h"
 #include "world/action_state.h"
 
+std::vector<ActorDef> EnemyDefs;
 std::vector<Enemy> Enemies;
 
 const ActorDef& EnemyDefOf(const Enemy& enemy) { return EnemyDefs[enemy.kind]; }

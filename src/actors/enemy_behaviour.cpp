@@ -13,7 +13,6 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
 #include "stage/boxes.h"
 #include "stage/collision.h"
 #include "stage/damage.h"

@@ -1,7 +1,7 @@
 #include "actors/enemy_emergence.h"
 
+#include "actors/system_assets.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
 #include "stage/collision.h"
 #include "stage/map.h"
 #include "stage/motion.h"

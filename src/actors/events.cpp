@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "actors/stage_music.h"
+#include "actors/system_assets.h"
 #include "adventure/message_layout.h"
 #include "adventure/message_window.h"
 #include "core/clock.h"
@@ -16,7 +17,6 @@
 #include "core/resource_registry.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
 #include "stage/map.h"
 #include "stage/player.h"
 #include "stage/stage_loading.h"

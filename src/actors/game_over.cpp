@@ -3,12 +3,12 @@
 #include "actors/action_flow.h"
 #include "actors/held_screen.h"
 #include "actors/sequences.h"
+#include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "core/rank_table.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
 
 SequenceState GameOverSequence;
 

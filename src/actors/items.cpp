@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "actors/system_assets.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
 #include "stage/boxes.h"
 #include "stage/map.h"
 #include "stage/player.h"

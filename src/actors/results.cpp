@@ -3,12 +3,12 @@
 // the ending or the story's next scene.
 #include "actors/bonuses.h"
 #include "actors/sequences.h"
+#include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "core/rank_table.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
 #include "world/action_state.h"
 
 SequenceState ResultsSequence;

@@ -5,10 +5,10 @@
 
 #include "actors/bonuses.h"
 #include "actors/stage_tables.h"
+#include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
 #include "stage/damage.h"
 #include "stage/player.h"
 #include "world/action_state.h"

@@ -18,9 +18,6 @@
 #include "stage/player.h"
 #include "stage/stage_loading.h"
 
-ActionPictures SystemPictures;
-int SystemSounds[SystemSoundCount] = {-1, -1, -1, -1, -1, -1, -1};
-std::vector<ActorDef> EnemyDefs;
 std::string ActionResourceError;
 
 namespace {
@@ -108,11 +105,6 @@ bool LoadAll(std::string& error)
 }
 
 } // namespace
-
-void PlaySystemSound(int index)
-{
-    if (index >= 0 && index < SystemSoundCount) PlaySound(SystemSounds[index], false);
-}
 
 bool LoadActionResources()
 {

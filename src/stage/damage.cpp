@@ -5,8 +5,8 @@
 
 #include "actors/bonuses.h"
 #include "actors/enemies.h"
+#include "actors/system_assets.h"
 #include "core/game_state.h"
-#include "stage/action_resources.h"
 #include "stage/player.h"
 #include "world/action_state.h"
 

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
+#include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/input.h"
-#include "stage/action_resources.h"
 #include "stage/collision.h"
 #include "stage/damage.h"
 #include "stage/map.h"
