@@ -7,7 +7,6 @@
 #include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/map.h"
-#include "stage/stage_loading.h"
 #include "world/action_state.h"
 
 std::vector<ActorDef> EnemyDefs;

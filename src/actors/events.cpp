@@ -19,7 +19,6 @@
 #include "platform/platform.h"
 #include "stage/map.h"
 #include "stage/player.h"
-#include "stage/stage_loading.h"
 #include "world/action_state.h"
 
 std::vector<EventDef> StageEvents;

@@ -2,7 +2,6 @@
 
 #include "platform/platform.h"
 #include "stage/map.h"
-#include "stage/stage_loading.h"
 
 int StageMusicHandle(int which)
 {

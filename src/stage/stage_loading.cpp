@@ -6,6 +6,7 @@
 
 #include "actors/bonuses.h"
 #include "actors/events.h"
+#include "actors/stage_music.h"
 #include "actors/stage_objects.h"
 #include "actors/stage_tables.h"
 #include "core/game_state.h"
@@ -58,7 +59,7 @@ void LoadStage(int stage)
         std::cerr << "Tessaroon: " << error << "\n";
     }
     LoadMusic(stage);
-    SetUpStageBonuses(stage);
+    SetUpStageBonuses(StageTableEntry(StageClearBonusTable, stage));
     LoadMapChips(stage);
     CreateStageGimmicks(Stage.objectPlacements);
     CurrentCheckpoint = 0;

@@ -9,7 +9,7 @@
 #include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/map.h"
-#include "stage/stage_loading.h"
+#include "actors/stage_music.h"
 #include "support/fixture_game.h"
 #include "support/wav_writer.h"
 

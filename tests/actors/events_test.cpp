@@ -7,6 +7,7 @@
 
 #include "actors/action_flow.h"
 #include "actors/events.h"
+#include "actors/stage_music.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/bonuses.h"
+#include "actors/stage_tables.h"
 #include "actors/status_display.h"
 #include "core/game_state.h"
 
@@ -68,7 +69,7 @@ TEST(Bonuses, SetUpByStageAndDifficulty)
     for (Case c : std::vector<Case>{{2, 2, 2000, 2500}, {2, 4, 1000, 1250}, {0, 4, 750, 1250}, {5, 1, 8000, 5000},
                                     {6, 1, 0, 5000}}) {
         DifficultyDivisor = c.divisor;
-        SetUpStageBonuses(c.stage);
+        SetUpStageBonuses(StageTableEntry(StageClearBonusTable, c.stage));
         EXPECT_EQ(ClearBonus, c.clear) << c.stage;
         EXPECT_EQ(NoDamageBonus, c.other);
         EXPECT_EQ(TimeBonus, c.other);
