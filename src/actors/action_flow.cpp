@@ -56,7 +56,7 @@ void RunStageFrame()
     if (ActionState == Playing || ActionState == EventControl) {
         UpdateEvents();
     }
-    FollowCamera(GamePlayer.actor.x, GamePlayer.actor.y);
+    FollowCameraWithEvents(GamePlayer.actor.x, GamePlayer.actor.y);
 }
 
 // The pause picture shows only when the pause begins in play.

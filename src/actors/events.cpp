@@ -100,6 +100,12 @@ void CheckEventTriggers()
     }
 }
 
+void FollowCameraWithEvents(int targetX, int targetY)
+{
+    FollowCamera(targetX, targetY);
+    if (PlayMode == PlayStory) CheckEventTriggers();
+}
+
 void CancelActiveEvent() { ActiveEvent = -1; }
 
 namespace {

@@ -1,6 +1,7 @@
 // The Ready display before play starts or resumes: the respawn set-up, the
 // fade-in, the banner revealed in three widths, then the drop into play.
 #include "actors/effects.h"
+#include "actors/events.h"
 #include "actors/sequences.h"
 #include "actors/stage_music.h"
 #include "actors/stage_tables.h"
@@ -35,7 +36,7 @@ void DrawReadyBanner(int timer)
 void StartPlay()
 {
     RespawnDrop();
-    FollowCamera(GamePlayer.actor.x, GamePlayer.actor.y);
+    FollowCameraWithEvents(GamePlayer.actor.x, GamePlayer.actor.y);
     SpawnEffectFromActor(GamePlayer.actor.x, GamePlayer.actor.y, GamePlayer.actor.facing, PlayerDef, 0, 0,
                          EffectAppear);
     ActionState = Playing;

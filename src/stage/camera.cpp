@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "actors/events.h"
-#include "core/game_state.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,7 +17,6 @@ void FollowCamera(int targetX, int targetY)
     ScrollX = ClampScroll(targetX - CameraLeadX, Stage.maxScrollX);
     ScrollY = ClampScroll(targetY - CameraLeadY, Stage.maxScrollY);
     UpdateCheckpoint();
-    if (PlayMode == PlayStory) CheckEventTriggers();
 }
 
 void UpdateCheckpoint()

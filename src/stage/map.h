@@ -25,8 +25,9 @@ int TileAt(const TileLayer& layer, int column, int row);
 void DrawBackground();
 void DrawLayer(int which);
 
-// Scroll from a camera target, clamped to the stage, then the checkpoint and,
-// in story play, the event triggers.
+// Scroll from a camera target, clamped to the stage, then the checkpoint.
+// The stage's own camera moves go through FollowCameraWithEvents
+// (actors/events.h), which then starts the story's events coming into view.
 void FollowCamera(int targetX, int targetY);
 // The last checkpoint in the list that lies in view and in the world.
 void UpdateCheckpoint();

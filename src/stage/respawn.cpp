@@ -34,7 +34,7 @@ void RespawnSetup()
         actor.x = point.x;
         actor.y = point.y;
     }
-    FollowCamera(actor.x, actor.y);
+    FollowCameraWithEvents(actor.x, actor.y);
 }
 
 void RespawnDrop()

@@ -179,7 +179,7 @@ TEST_F(Events_, StagesOnlyPlayHasNoEvents)
         StageStartLoading();
         ActionState = Playing;
         ControlLock = 0;
-        FollowCamera(64, 64);
+        FollowCameraWithEvents(64, 64);
         UpdateEvents();
         const bool story = mode == PlayStory;
         EXPECT_EQ(StageEvents.size(), story ? 1u : 0u) << mode;
