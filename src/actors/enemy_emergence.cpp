@@ -1,8 +1,8 @@
 #include "actors/enemy_emergence.h"
 
+#include "actors/map_collision.h"
 #include "actors/system_assets.h"
 #include "platform/platform.h"
-#include "stage/collision.h"
 #include "stage/map.h"
 #include "stage/motion.h"
 

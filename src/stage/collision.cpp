@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "actors/stage_objects.h"
 #include "stage/map.h"
 
 namespace {
@@ -20,6 +19,8 @@ void StorePush(int& push, int p)
 {
     if (push < std::abs(p)) push = p;
 }
+
+} // namespace
 
 CollisionProbes BuildProbes(const ActorDef& def, const Actor& actor)
 {
@@ -47,8 +48,6 @@ CollisionProbes BuildProbes(const ActorDef& def, const Actor& actor)
     return probes;
 }
 
-// One solid rectangle against the probes: floor or ceiling through the
-// vertical probe first, otherwise a wall through the horizontal one.
 int Collide(const CollisionProbes& probes, const Rectangle& solid, int& pushX, int& pushY)
 {
     Rectangle i;
@@ -71,6 +70,8 @@ int Collide(const CollisionProbes& probes, const Rectangle& solid, int& pushX, i
     return 0;
 }
 
+namespace {
+
 int Clamp(int value, int high) { return std::max(0, std::min(value, high)); }
 
 int CeilDiv(int value) { return value > 0 ? (value + TileSize - 1) / TileSize : value / TileSize; }
@@ -87,6 +88,8 @@ Rectangle TileSolid(const TileCollisionEntry& entry, int column, int row, const 
     }
     return r;
 }
+
+} // namespace
 
 int TileCollision(const CollisionProbes& probes, int& pushX, int& pushY)
 {
@@ -107,41 +110,6 @@ int TileCollision(const CollisionProbes& probes, int& pushX, int& pushY)
                 TileSolid(Stage.tileCollision[static_cast<size_t>(tile)], column, row, probes.vertical);
             flags |= Collide(probes, solid, pushX, pushY);
         }
-    }
-    return flags;
-}
-
-} // namespace
-
-int MapCollision(const ActorDef& def, const Actor& actor, int& pushX, int& pushY)
-{
-    pushX = 0;
-    pushY = 0;
-    const CollisionProbes probes = BuildProbes(def, actor);
-    const int flags = TileCollision(probes, pushX, pushY);
-    return flags | ObjectCollision(def.enemySide == 0, probes, pushX, pushY);
-}
-
-int ObjectCollision(bool isPlayer, const CollisionProbes& probes, int& pushX, int& pushY)
-{
-    int flags = 0;
-    for (Gimmick& gimmick : Gimmicks) {
-        if (gimmick.state == 2) continue;
-        if (gimmick.kind < 0 || gimmick.kind >= static_cast<int>(GimmickKinds.size())) continue;
-        const GimmickDef& kind = GimmickKinds[static_cast<size_t>(gimmick.kind)];
-        const Rectangle solid = PlaceRectangle(kind.obstacleBox, false, gimmick.orientation, 2 * kind.halfWidth,
-                                               2 * kind.halfHeight, gimmick.x, gimmick.y);
-        const int contact = Collide(probes, solid, pushX, pushY);
-        flags |= contact;
-        if (contact != ContactFloor) continue;
-        // Standing on it: ride along with its current step.
-        const StepMove step = GimmickStepMove(gimmick);
-        pushX -= step.dx;
-        pushY -= step.dy;
-        const bool startsWhenStoodOn = gimmick.pattern >= 0 &&
-                                       gimmick.pattern < static_cast<int>(GimmickMoves.size()) &&
-                                       GimmickMoves[static_cast<size_t>(gimmick.pattern)].startMode == 1;
-        if (isPlayer && startsWhenStoodOn) gimmick.state = GimmickMoving;
     }
     return flags;
 }

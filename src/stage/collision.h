@@ -1,6 +1,6 @@
-// Collision of moving actors with the map's main layer (slopes and low
-// posture included) and with the moving stage objects, which carry whoever
-// stands on them. Masks and boxes: stage/masks.h, stage/boxes.h.
+// Collision of moving actors with the map's main layer, slopes and low posture
+// included. The moving stage objects add their part on top (MapCollision in
+// actors/map_collision.h). Masks and boxes: stage/masks.h, stage/boxes.h.
 #pragma once
 
 #include "defs/actor_defs.h"
@@ -16,12 +16,14 @@ struct CollisionProbes {
     Rectangle body;        // tells floor from ceiling and left from right
 };
 
-// The actor's movement (moveX, moveY) against the map and the stage objects.
-// Returns ContactFlag bits; pushX and pushY are the penetration the caller
-// takes off its movement (the ride on an object included).
-int MapCollision(const ActorDef& def, const Actor& actor, int& pushX, int& pushY);
+// The probes of the actor's body box, stretched by its planned movement.
+CollisionProbes BuildProbes(const ActorDef& def, const Actor& actor);
 
-// The stage objects part of MapCollision. A floor contact carries the actor
-// with the object; the player (and only the player) starts an object waiting
-// to be stood on.
-int ObjectCollision(bool isPlayer, const CollisionProbes& probes, int& pushX, int& pushY);
+// One solid rectangle against the probes: floor or ceiling through the
+// vertical probe first, otherwise a wall through the horizontal one. Returns
+// the ContactFlag met; pushX and pushY keep the deepest penetration so far.
+int Collide(const CollisionProbes& probes, const Rectangle& solid, int& pushX, int& pushY);
+
+// The probes against every solid tile of the main layer they reach. Returns
+// ContactFlag bits; the penetration is added to pushX and pushY as Collide does.
+int TileCollision(const CollisionProbes& probes, int& pushX, int& pushY);

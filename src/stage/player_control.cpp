@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
+#include "actors/map_collision.h"
 #include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/input.h"
-#include "stage/collision.h"
 #include "stage/damage.h"
 #include "stage/map.h"
 #include "stage/motion.h"

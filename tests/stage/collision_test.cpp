@@ -2,8 +2,8 @@
 // riding moving stage objects.
 #include <gtest/gtest.h>
 
+#include "actors/map_collision.h"
 #include "actors/stage_objects.h"
-#include "stage/collision.h"
 #include "stage/map.h"
 #include "stage/motion.h"
 #include "stage/stage_test.h"
