@@ -10,6 +10,7 @@
 #include "actors/enemy_emergence.h"
 #include "actors/items.h"
 #include "actors/map_collision.h"
+#include "actors/motion_step.h"
 #include "actors/velocity.h"
 #include "core/clock.h"
 #include "core/game_state.h"

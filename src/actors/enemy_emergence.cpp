@@ -1,10 +1,10 @@
 #include "actors/enemy_emergence.h"
 
 #include "actors/map_collision.h"
+#include "actors/motion_step.h"
 #include "actors/system_assets.h"
 #include "platform/platform.h"
 #include "stage/map.h"
-#include "stage/motion.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // a second, then shattered into 80 drifting triangles, then the fade-out into
 // the next Ready display or the game over.
 #include "actors/effects.h"
+#include "actors/motion_step.h"
 #include "actors/sequences.h"
 #include "actors/stage_music.h"
 #include "actors/system_assets.h"
@@ -9,7 +10,6 @@
 #include "core/fade.h"
 #include "platform/platform.h"
 #include "stage/map.h"
-#include "stage/motion.h"
 #include "stage/player.h"
 #include "world/action_state.h"
 

@@ -1,17 +1,14 @@
-// The motion engine. Every actor runs through StepMotion once a frame: the
-// animation advances by its frame durations (slower or not at all while
-// stunned, depending on armour), frame events fire as frames are reached,
-// the frame is drawn facing the right way, flashing while stunned and
-// blinking while protected, and an attacking motion hands its box on.
+// The motion engine. The animation advances by its frame durations (slower or
+// not at all while stunned, depending on armour) and says which frame's events
+// are due; the frame is drawn facing the right way, flashing while stunned and
+// blinking while protected. StepMotion (actors/motion_step.cpp) puts the steps
+// together with the events and the attack.
 #include "stage/motion.h"
 
 #include <algorithm>
 
-#include "actors/effects.h"
 #include "core/clock.h"
-#include "core/resource_registry.h"
 #include "platform/platform.h"
-#include "stage/damage.h"
 #include "stage/map.h"
 #include "world/action_state.h"
 
@@ -28,28 +25,24 @@ bool AdvancesThisFrame(const ActorDef& def, const Actor& actor)
     return (def.traitFlags & TraitHalfArmour) != 0 && actor.stunTimer % 2 == 0;
 }
 
-void FireFrameEvents(const MotionDef& motion, const ActorDef& def, const Actor& actor, int frame)
+const MotionDef* CurrentMotionDef(const ActorDef& def, const Actor& actor)
 {
-    for (const MotionEffect& effect : motion.effects) {
-        if (effect.frame == frame) {
-            SpawnEffectFromActor(actor.x, actor.y, actor.facing, def, effect.offsetX, effect.offsetY,
-                                 effect.effectKind);
-        }
-    }
-    for (const MotionSound& sound : motion.sounds) {
-        if (sound.frame == frame) PlaySoundByIndex(sound.soundIndex);
-    }
+    if (actor.currentMotion < 0 || actor.currentMotion >= static_cast<int>(def.motions.size())) return nullptr;
+    return &def.motions[static_cast<size_t>(actor.currentMotion)];
 }
 
-// Returns true when the animation wrapped back to frame 0.
-bool Advance(int motionNumber, const MotionDef& motion, const ActorDef& def, Actor& actor)
+} // namespace
+
+MotionAdvance AdvanceMotion(int motionNumber, const ActorDef& def, Actor& actor)
 {
+    if (motionNumber < 0 || motionNumber >= static_cast<int>(def.motions.size())) return {};
+    if (!AdvancesThisFrame(def, actor)) return {};
+    const MotionDef& motion = def.motions[static_cast<size_t>(motionNumber)];
     if (motionNumber != actor.currentMotion) {
         actor.currentMotion = motionNumber;
         actor.frameIndex = 0;
         actor.frameTick = 0;
-        FireFrameEvents(motion, def, actor, 0);
-        return false;
+        return {false, 0};
     }
     if (actor.frameIndex >= static_cast<int>(motion.frameTimes.size())) actor.frameIndex = 0;
     actor.frameTick += 1;
@@ -57,18 +50,28 @@ bool Advance(int motionNumber, const MotionDef& motion, const ActorDef& def, Act
     const int duration = actor.frameIndex < static_cast<int>(motion.frameTimes.size())
                              ? motion.frameTimes[static_cast<size_t>(actor.frameIndex)]
                              : 0;
-    if (actor.frameTick < duration) return false;
+    if (actor.frameTick < duration) return {};
     actor.frameIndex += 1;
     actor.frameTick = 0;
     if (actor.frameIndex >= static_cast<int>(motion.frameHandles.size())) {
         actor.frameIndex = 0;
-        return true;
+        return {true, -1};
     }
-    FireFrameEvents(motion, def, actor, actor.frameIndex);
-    return false;
+    return {false, actor.frameIndex};
 }
 
-void DrawFrame(const MotionDef& motion, const Actor& actor)
+void SetHitFlash(const Actor& actor)
+{
+    if (actor.stunTimer <= 0) return;
+    // The hit flash: multiplied on the odd blink phase, plain on the even one.
+    if (BlinkPhaseOdd()) {
+        SetBlend(BlendMultiply, 255);
+    } else {
+        SetBlend(BlendNone, 0);
+    }
+}
+
+void DrawMotionFrame(const MotionDef& motion, const Actor& actor)
 {
     if (actor.blinkTimer > 0 && BlinkPhaseOdd() && ActionState != PlayerDown) return;
     if (actor.frameIndex < 0 || actor.frameIndex >= static_cast<int>(motion.frameHandles.size())) return;
@@ -80,35 +83,6 @@ void DrawFrame(const MotionDef& motion, const Actor& actor)
     } else {
         DrawPicture(x, y, handle, true);
     }
-}
-
-const MotionDef* CurrentMotionDef(const ActorDef& def, const Actor& actor)
-{
-    if (actor.currentMotion < 0 || actor.currentMotion >= static_cast<int>(def.motions.size())) return nullptr;
-    return &def.motions[static_cast<size_t>(actor.currentMotion)];
-}
-
-} // namespace
-
-bool StepMotion(int motionNumber, const ActorDef& def, Actor& actor)
-{
-    // A motion the definition lacks is nothing to play.
-    if (motionNumber < 0 || motionNumber >= static_cast<int>(def.motions.size())) return false;
-    const MotionDef& motion = def.motions[static_cast<size_t>(motionNumber)];
-    if (actor.stunTimer > 0) {
-        // The hit flash: multiplied on the odd blink phase, plain on the even one.
-        if (BlinkPhaseOdd()) {
-            SetBlend(BlendMultiply, 255);
-        } else {
-            SetBlend(BlendNone, 0);
-        }
-    }
-    bool finished = false;
-    if (AdvancesThisFrame(def, actor)) finished = Advance(motionNumber, motion, def, actor);
-    DrawFrame(motion, actor);
-    SetBlend(BlendNone, 0);
-    if (motion.attackPower > 0) ResolveAttack(def, motion.attackPower, actor);
-    return finished;
 }
 
 MoveStep CurrentMoveStep(const ActorDef& def, const Actor& actor)

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "actors/map_collision.h"
+#include "actors/motion_step.h"
 #include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/input.h"

@@ -9,7 +9,7 @@
 #include "core/game_state.h"
 #include "stage/action_resources.h"
 #include "stage/damage.h"
-#include "stage/motion.h"
+#include "actors/motion_step.h"
 #include "stage/player.h"
 #include "platform/platform.h"
 #include "stage/stage_test.h"

@@ -7,6 +7,7 @@
 
 #include "actors/action_flow.h"
 #include "actors/effects.h"
+#include "actors/motion_step.h"
 #include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/motion.h"
