@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "defs/actor_defs.h"
-#include "stage/actor.h"
+#include "world/actor.h"
 
 // Special values of an enemy's ActionCode (its actor's requestedMotion), far
 // above any motion number.

@@ -6,8 +6,8 @@
 #include "actors/stage_music.h"
 #include "core/clock.h"
 #include "platform/platform.h"
-#include "stage/map.h"
 #include "world/action_state.h"
+#include "world/map.h"
 
 std::vector<ActorDef> EnemyDefs;
 std::vector<Enemy> Enemies;

@@ -4,7 +4,7 @@
 #include "actors/motion_step.h"
 #include "actors/system_assets.h"
 #include "platform/platform.h"
-#include "stage/map.h"
+#include "world/map.h"
 
 namespace {
 

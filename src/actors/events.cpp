@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "actors/player.h"
 #include "actors/stage_music.h"
 #include "actors/system_assets.h"
 #include "adventure/message_layout.h"
@@ -17,9 +18,8 @@
 #include "core/resource_registry.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/player.h"
 #include "world/action_state.h"
+#include "world/map.h"
 
 std::vector<EventDef> StageEvents;
 int ActiveEvent = -1;

@@ -1,7 +1,7 @@
 #include "actors/map_collision.h"
 
 #include "actors/stage_objects.h"
-#include "stage/boxes.h"
+#include "world/boxes.h"
 
 int MapCollision(const ActorDef& def, const Actor& actor, int& pushX, int& pushY)
 {

@@ -1,11 +1,11 @@
 // Collision of a moving actor with everything solid: the map's tiles
-// (stage/collision.h) and then the moving stage objects, which carry whoever
+// (world/collision.h) and then the moving stage objects, which carry whoever
 // stands on them.
 #pragma once
 
 #include "defs/actor_defs.h"
-#include "stage/actor.h"
-#include "stage/collision.h"
+#include "world/actor.h"
+#include "world/collision.h"
 
 // The actor's movement (moveX, moveY) against the map and the stage objects.
 // Returns ContactFlag bits; pushX and pushY are the penetration the caller

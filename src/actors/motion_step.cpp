@@ -2,11 +2,11 @@
 // frame's effects then sounds, the frame drawn, the blend cleared, the attack.
 #include "actors/motion_step.h"
 
+#include "actors/damage.h"
 #include "actors/effects.h"
 #include "core/resource_registry.h"
 #include "platform/platform.h"
-#include "stage/damage.h"
-#include "stage/motion.h"
+#include "world/motion.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "defs/actor_defs.h"
-#include "stage/actor.h"
+#include "world/actor.h"
 
 // Steps motion `motion` of `def` for `actor` and draws it. True in the frame
 // in which the animation wrapped back to frame 0.

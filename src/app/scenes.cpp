@@ -1,6 +1,5 @@
 #include "app/scenes.h"
 
-#include "actors/action_flow.h"
 #include "adventure/scenario_player.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -10,6 +9,7 @@
 #include "menus/stage_select.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 
 void RunTitleScene()
 {

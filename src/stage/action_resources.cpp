@@ -4,18 +4,18 @@
 #include "stage/action_resources.h"
 
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/events.h"
 #include "actors/items.h"
+#include "actors/player.h"
 #include "actors/stage_objects.h"
 #include "core/file_list.h"
 #include "core/game_state.h"
 #include "core/picture_cells.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 #include "stage/kind_graphics.h"
-#include "stage/player.h"
 #include "stage/stage_loading.h"
 
 std::string ActionResourceError;

@@ -8,7 +8,7 @@
 #include "defs/definition_file.h"
 #include "platform/platform.h"
 #include "stage/action_resources.h"
-#include "stage/masks.h"
+#include "world/masks.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/resource_registry.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
-#include "stage/masks.h"
+#include "world/masks.h"
 
 namespace {
 

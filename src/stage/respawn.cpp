@@ -5,10 +5,10 @@
 #include "actors/events.h"
 #include "actors/items.h"
 #include "actors/map_collision.h"
+#include "actors/player.h"
+#include "actors/player_control.h"
 #include "actors/stage_objects.h"
-#include "stage/map.h"
-#include "stage/player.h"
-#include "stage/player_control.h"
+#include "world/map.h"
 
 namespace {
 

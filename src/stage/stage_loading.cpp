@@ -6,16 +6,16 @@
 
 #include "actors/bonuses.h"
 #include "actors/events.h"
+#include "actors/player.h"
 #include "actors/stage_music.h"
 #include "actors/stage_objects.h"
-#include "actors/stage_tables.h"
 #include "core/game_state.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/player.h"
 #include "stage/stage_pictures.h"
+#include "stage/stage_tables.h"
 #include "world/action_state.h"
+#include "world/map.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 #include "action_world.h"
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/events.h"
 #include "actors/items.h"
-#include "actors/sequences.h"
+#include "actors/player.h"
 #include "actors/stage_objects.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 #include "stage/action_resources.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "stage/sequences.h"
+#include "world/map.h"
 
 ActorDef BoxActor(int width, int height, int enemySide)
 {

@@ -2,13 +2,13 @@
 // both sides with guards and hit intervals.
 #include "action_world.h"
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
+#include "actors/player.h"
 #include "core/clock.h"
+#include "stage/action_flow.h"
 #include "stage/action_resources.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "world/map.h"
 
 namespace {
 

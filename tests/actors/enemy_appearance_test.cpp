@@ -4,14 +4,14 @@
 #include <chrono>
 #include <thread>
 
-#include "actors/action_flow.h"
 #include "actors/enemies.h"
+#include "actors/stage_music.h"
 #include "core/clock.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "actors/stage_music.h"
+#include "stage/action_flow.h"
 #include "support/fixture_game.h"
 #include "support/wav_writer.h"
+#include "world/map.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <filesystem>
 #include <fstream>
 
-#include "actors/action_flow.h"
 #include "actors/events.h"
+#include "actors/player.h"
 #include "actors/stage_music.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "stage/action_flow.h"
 #include "stage/stage_loading.h"
 #include "support/fixture_game.h"
 #include "support/wav_writer.h"
+#include "world/map.h"
 
 namespace {
 

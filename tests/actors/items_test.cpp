@@ -2,8 +2,8 @@
 #include "action_world.h"
 
 #include "actors/items.h"
+#include "actors/player.h"
 #include "core/clock.h"
-#include "stage/player.h"
 
 namespace {
 

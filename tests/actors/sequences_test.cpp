@@ -2,16 +2,16 @@
 // its bonuses and where it leads, the player going down and the Ready display.
 #include "action_world.h"
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
-#include "actors/sequences.h"
+#include "actors/player.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "stage/action_flow.h"
+#include "stage/sequences.h"
+#include "world/map.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // time bonus, and the time-over damage that protection does not stop.
 #include "action_world.h"
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
-#include "actors/status_display.h"
+#include "actors/player.h"
 #include "core/clock.h"
 #include "platform/platform.h"
-#include "stage/player.h"
+#include "stage/action_flow.h"
+#include "stage/status_display.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // in which they stand still, and their touch damage.
 #include "action_world.h"
 
-#include "actors/action_flow.h"
+#include "actors/player.h"
 #include "actors/stage_objects.h"
 #include "core/clock.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "stage/action_flow.h"
+#include "world/map.h"
 
 namespace {
 

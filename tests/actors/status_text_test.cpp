@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "actors/bonuses.h"
-#include "actors/stage_tables.h"
-#include "actors/status_display.h"
 #include "core/game_state.h"
+#include "stage/stage_tables.h"
+#include "stage/status_display.h"
 
 namespace {
 

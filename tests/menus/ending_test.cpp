@@ -1,6 +1,6 @@
 #include "menu_game.h"
 
-#include "actors/action_flow.h"
+#include "actors/player.h"
 #include "core/clock.h"
 #include "core/colours.h"
 #include "core/fade.h"
@@ -9,7 +9,7 @@
 #include "menus/ending.h"
 #include "menus/press_screen.h"
 #include "platform/platform.h"
-#include "stage/player.h"
+#include "stage/action_flow.h"
 
 namespace {
 

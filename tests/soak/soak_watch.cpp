@@ -1,6 +1,5 @@
 #include "soak/soak_watch.h"
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/events.h"
@@ -9,6 +8,7 @@
 #include "adventure/scenario_player.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 
 #include <malloc.h>
 

@@ -7,9 +7,9 @@
 #include "platform/platform.h"
 #include "support/bmp_writer.h"
 
-#include "stage/boxes.h"
-#include "stage/map.h"
 #include "stage/stage_test.h"
+#include "world/boxes.h"
+#include "world/map.h"
 
 namespace {
 

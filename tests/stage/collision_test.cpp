@@ -4,9 +4,9 @@
 
 #include "actors/map_collision.h"
 #include "actors/stage_objects.h"
-#include "stage/map.h"
-#include "stage/motion.h"
 #include "stage/stage_test.h"
+#include "world/map.h"
+#include "world/motion.h"
 
 namespace {
 

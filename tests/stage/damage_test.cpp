@@ -3,15 +3,15 @@
 // attacks between the player and the enemies.
 #include <gtest/gtest.h>
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
+#include "actors/damage.h"
 #include "actors/enemies.h"
-#include "core/game_state.h"
-#include "stage/action_resources.h"
-#include "stage/damage.h"
 #include "actors/motion_step.h"
-#include "stage/player.h"
+#include "actors/player.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
+#include "stage/action_resources.h"
 #include "stage/stage_test.h"
 #include "support/wav_writer.h"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "stage/map.h"
 #include "stage/stage_test.h"
 #include "support/bmp_writer.h"
+#include "world/map.h"
 
 namespace {
 

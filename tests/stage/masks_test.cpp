@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "stage/masks.h"
 #include "stage/stage_test.h"
 #include "support/bmp_writer.h"
+#include "world/masks.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/motion_step.h"
 #include "core/clock.h"
 #include "platform/platform.h"
-#include "stage/motion.h"
+#include "stage/action_flow.h"
 #include "stage/stage_test.h"
 #include "support/bmp_writer.h"
+#include "world/motion.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // motion, the pit and the stage's edges; the respawn set-up and drop.
 #include <gtest/gtest.h>
 
-#include "actors/action_flow.h"
+#include "actors/player.h"
+#include "actors/player_control.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 #include "stage/action_resources.h"
-#include "stage/map.h"
-#include "stage/player.h"
-#include "stage/player_control.h"
 #include "stage/stage_test.h"
 #include "support/wav_writer.h"
+#include "world/map.h"
 
 namespace {
 

@@ -2,21 +2,21 @@
 
 #include <filesystem>
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/items.h"
+#include "actors/player.h"
 #include "actors/stage_objects.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/resource_registry.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 #include "stage/action_resources.h"
-#include "stage/map.h"
-#include "stage/player.h"
 #include "support/fixture_game.h"
+#include "world/map.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,5 @@
 #include "support/fixture_game.h"
 
-#include "actors/action_flow.h"
 #include "adventure/scenario_player.h"
 #include "app/game.h"
 #include "core/fade.h"
@@ -9,6 +8,7 @@
 #include "core/resource_registry.h"
 #include "core/sequence.h"
 #include "defs/common_file_table.h"
+#include "stage/action_flow.h"
 #include "support/bmp_writer.h"
 
 #include <cstdlib>

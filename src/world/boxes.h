@@ -5,7 +5,7 @@
 
 #include "defs/actor_defs.h"
 #include "defs/rectangle.h"
-#include "stage/actor.h"
+#include "world/actor.h"
 
 bool IsEmpty(const Rectangle& r);
 // True when both are non-empty and share some area; `intersection` gets it.

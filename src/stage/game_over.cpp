@@ -1,14 +1,14 @@
 // The game over: the picture faded in, held 2500 ms and faded out; the score
 // is offered to the high-score table, which the title scene then shows.
-#include "actors/action_flow.h"
-#include "actors/held_screen.h"
-#include "actors/sequences.h"
 #include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "core/rank_table.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
+#include "stage/held_screen.h"
+#include "stage/sequences.h"
 
 SequenceState GameOverSequence;
 

@@ -3,15 +3,15 @@
 // the next Ready display or the game over.
 #include "actors/effects.h"
 #include "actors/motion_step.h"
-#include "actors/sequences.h"
+#include "actors/player.h"
 #include "actors/stage_music.h"
 #include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "stage/sequences.h"
 #include "world/action_state.h"
+#include "world/map.h"
 
 SequenceState PlayerDownSequence;
 std::vector<Fragment> PlayerFragments;

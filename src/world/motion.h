@@ -5,7 +5,7 @@
 #pragma once
 
 #include "defs/actor_defs.h"
-#include "stage/actor.h"
+#include "world/actor.h"
 
 // What one frame of a motion's animation did: whether it wrapped back to
 // frame 0, and the frame whose events (effects and sounds) are due now, or -1.

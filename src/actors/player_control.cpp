@@ -2,20 +2,20 @@
 // motion from the buttons, step it, plan the move from the motion, the
 // direction buttons and the rise counter, collide, move, then let the
 // one-shot motions hand over to their follow-ups.
-#include "stage/player_control.h"
+#include "actors/player_control.h"
 
 #include <algorithm>
 
+#include "actors/damage.h"
 #include "actors/map_collision.h"
 #include "actors/motion_step.h"
+#include "actors/player.h"
 #include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/input.h"
-#include "stage/damage.h"
-#include "stage/map.h"
-#include "stage/motion.h"
-#include "stage/player.h"
 #include "world/action_state.h"
+#include "world/map.h"
+#include "world/motion.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The stage being played and where the view looks at it.
-#include "stage/map.h"
+#include "world/map.h"
 
 #include "platform/platform.h"
 

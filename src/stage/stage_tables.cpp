@@ -1,4 +1,4 @@
-#include "actors/stage_tables.h"
+#include "stage/stage_tables.h"
 
 int StageTableEntry(const int (&table)[StageTableRows], int stage)
 {

@@ -1,6 +1,6 @@
 // The camera: the view keeps the player a little left of and above its
 // centre, never leaves the stage, and remembers the checkpoint in view.
-#include "stage/map.h"
+#include "world/map.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Drawing the background and the tile layers. Only the tiles the view can
 // show are visited: one column and row more than the screen holds, except
 // when the view rests against the stage's far edge.
-#include "stage/map.h"
+#include "world/map.h"
 
 #include "platform/platform.h"
 

@@ -1,13 +1,13 @@
 // The one damage operation. Everything that hurts goes through here, and only
 // while the stage is in play: the Ready display, events and the results are
 // safe. The player's loss is divided by the difficulty, an enemy's is not.
-#include "stage/damage.h"
+#include "actors/damage.h"
 
 #include "actors/bonuses.h"
 #include "actors/enemies.h"
+#include "actors/player.h"
 #include "actors/system_assets.h"
 #include "core/game_state.h"
-#include "stage/player.h"
 #include "world/action_state.h"
 
 void DamagePlayer(int amount)

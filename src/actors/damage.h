@@ -3,7 +3,7 @@
 #pragma once
 
 #include "defs/actor_defs.h"
-#include "stage/actor.h"
+#include "world/actor.h"
 
 // ActionCode values damage leaves on an enemy.
 constexpr int EnemyDefeatedCode = 2000000000;

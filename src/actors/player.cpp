@@ -1,4 +1,4 @@
-#include "stage/player.h"
+#include "actors/player.h"
 
 Player GamePlayer;
 ActorDef PlayerDef;

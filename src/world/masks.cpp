@@ -2,7 +2,7 @@
 // rectangle on black per cell. We keep only the first rectangle of a cell and
 // measure it along its top row and left column, exactly as the boxes were
 // authored against.
-#include "stage/masks.h"
+#include "world/masks.h"
 
 #include "core/resource_registry.h"
 #include "platform/platform.h"

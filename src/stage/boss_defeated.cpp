@@ -2,13 +2,13 @@
 // explodes in random places over its body before the results.
 #include "actors/effects.h"
 #include "actors/enemies.h"
-#include "actors/sequences.h"
 #include "actors/stage_music.h"
 #include "core/clock.h"
 #include "core/sequence.h"
 #include "platform/platform.h"
-#include "stage/map.h"
+#include "stage/sequences.h"
 #include "world/action_state.h"
+#include "world/map.h"
 
 SequenceState BossDefeatedSequence;
 

@@ -2,13 +2,13 @@
 // with their sum, added to the score, then the fade-out to the next stage,
 // the ending or the story's next scene.
 #include "actors/bonuses.h"
-#include "actors/sequences.h"
 #include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "core/rank_table.h"
 #include "platform/platform.h"
+#include "stage/sequences.h"
 #include "world/action_state.h"
 
 SequenceState ResultsSequence;

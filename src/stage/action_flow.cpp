@@ -1,21 +1,21 @@
 // The per-frame action update: the fixed order in which the stage's parts
 // update and draw, the sequences in their places, and the pause picture.
-#include "actors/action_flow.h"
+#include "stage/action_flow.h"
 
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/events.h"
 #include "actors/items.h"
-#include "actors/sequences.h"
+#include "actors/player.h"
+#include "actors/player_control.h"
 #include "actors/stage_objects.h"
-#include "actors/status_display.h"
 #include "actors/system_assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/player.h"
-#include "stage/player_control.h"
+#include "stage/sequences.h"
+#include "stage/status_display.h"
+#include "world/map.h"
 
 void ResetForNewGame()
 {

@@ -3,14 +3,14 @@
 // are due; the frame is drawn facing the right way, flashing while stunned and
 // blinking while protected. StepMotion (actors/motion_step.cpp) puts the steps
 // together with the events and the attack.
-#include "stage/motion.h"
+#include "world/motion.h"
 
 #include <algorithm>
 
 #include "core/clock.h"
 #include "platform/platform.h"
-#include "stage/map.h"
 #include "world/action_state.h"
+#include "world/map.h"
 
 namespace {
 

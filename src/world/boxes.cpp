@@ -1,11 +1,11 @@
 // Boxes in screen coordinates. Mask rectangles are authored for pictures that
 // face left; an actor facing right (or an object placed mirrored or turned)
 // gets its rectangles placed the way its picture is drawn.
-#include "stage/boxes.h"
+#include "world/boxes.h"
 
 #include <algorithm>
 
-#include "stage/map.h"
+#include "world/map.h"
 
 bool IsEmpty(const Rectangle& r) { return r.right <= r.left || r.bottom <= r.top; }
 

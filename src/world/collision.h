@@ -1,13 +1,13 @@
 // Collision of moving actors with the map's main layer, slopes and low posture
 // included. The moving stage objects add their part on top (MapCollision in
-// actors/map_collision.h). Masks and boxes: stage/masks.h, stage/boxes.h.
+// actors/map_collision.h). Masks and boxes: world/masks.h, world/boxes.h.
 #pragma once
 
 #include "defs/actor_defs.h"
 #include "defs/rectangle.h"
-#include "stage/actor.h"
-#include "stage/boxes.h"
-#include "stage/masks.h"
+#include "world/actor.h"
+#include "world/boxes.h"
+#include "world/masks.h"
 
 // The three rectangles collision looks through, in screen coordinates.
 struct CollisionProbes {

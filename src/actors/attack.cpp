@@ -2,10 +2,10 @@
 // overlaps the other side. An enemy's attack also turns the player towards
 // it, so the hurt motion knocks the player away from the blow. Blinking does
 // not protect against attacks, only against touch.
+#include "actors/damage.h"
 #include "actors/enemies.h"
-#include "stage/boxes.h"
-#include "stage/damage.h"
-#include "stage/player.h"
+#include "actors/player.h"
+#include "world/boxes.h"
 
 namespace {
 

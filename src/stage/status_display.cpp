@@ -1,16 +1,16 @@
-#include "actors/status_display.h"
+#include "stage/status_display.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "actors/bonuses.h"
-#include "actors/stage_tables.h"
+#include "actors/damage.h"
+#include "actors/player.h"
 #include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
-#include "stage/damage.h"
-#include "stage/player.h"
+#include "stage/stage_tables.h"
 #include "world/action_state.h"
 
 namespace {

@@ -2,18 +2,18 @@
 // fade-in, the banner revealed in three widths, then the drop into play.
 #include "actors/effects.h"
 #include "actors/events.h"
-#include "actors/sequences.h"
+#include "actors/player.h"
+#include "actors/player_control.h"
 #include "actors/stage_music.h"
-#include "actors/stage_tables.h"
 #include "actors/system_assets.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/player.h"
-#include "stage/player_control.h"
+#include "stage/sequences.h"
 #include "stage/stage_loading.h"
+#include "stage/stage_tables.h"
 #include "world/action_state.h"
+#include "world/map.h"
 
 SequenceState ReadySequence;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "defs/actor_defs.h"
-#include "stage/actor.h"
+#include "world/actor.h"
 
 // Motion numbers the game itself gives a role; the rest of each motion
 // comes from "data/ActPlayer.dat".

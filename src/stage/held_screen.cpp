@@ -1,4 +1,4 @@
-#include "actors/held_screen.h"
+#include "stage/held_screen.h"
 
 #include "core/clock.h"
 #include "core/fade.h"

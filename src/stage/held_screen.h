@@ -2,7 +2,7 @@
 // stage title card and the game-over picture both run this way.
 #pragma once
 
-#include "actors/sequences.h"
+#include "stage/sequences.h"
 
 // Runs sub-phases 1 to 3 of `sequence` (0 is the caller's set-up), calling
 // `draw` in every frame that shows the screen. True in the frame after the

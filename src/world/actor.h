@@ -35,7 +35,7 @@ enum ContactFlag : int {
     ContactWallRight = 8,
 };
 
-// The boxes of an actor (see ActorBox in stage/boxes.h).
+// The boxes of an actor (see ActorBox in world/boxes.h).
 enum BoxKind : int {
     BoxHit = 0,     // where the player is hit by enemy attacks
     BoxBody = 1,    // map and object collision

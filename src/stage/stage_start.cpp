@@ -1,13 +1,13 @@
 // The stage start: loading the stage in its first frame, then the title card
 // while the stage fades in, shown 1500 ms and faded out into the Ready display.
-#include "actors/held_screen.h"
-#include "actors/sequences.h"
-#include "actors/stage_tables.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "stage/held_screen.h"
+#include "stage/sequences.h"
 #include "stage/stage_loading.h"
+#include "stage/stage_tables.h"
 #include "world/action_state.h"
 
 SequenceState StageStartSequence;

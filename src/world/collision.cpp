@@ -2,12 +2,12 @@
 // and ceilings) and a shorter horizontal probe (walls), both stretched by the
 // planned movement so that a fast actor cannot pass through a thin tile. The
 // deepest penetration on each axis wins and the caller takes it off its move.
-#include "stage/collision.h"
+#include "world/collision.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "stage/map.h"
+#include "world/map.h"
 
 namespace {
 
