@@ -1,6 +1,6 @@
 // Effects: spawning and its visibility test, animation with loops, hits of
 // both sides with guards and hit intervals.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include "actors/effects.h"
 #include "actors/enemies.h"

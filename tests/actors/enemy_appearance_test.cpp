@@ -1,5 +1,5 @@
 // Appearance points: when they produce enemies, where, and the boss music.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include <chrono>
 #include <thread>

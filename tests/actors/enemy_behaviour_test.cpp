@@ -1,6 +1,6 @@
 // The enemy update: stun and armour, gravity, touch damage, freezing, defeat
 // with score, bursts and drops, and the boss rules.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include "actors/bonuses.h"
 #include "actors/damage.h"

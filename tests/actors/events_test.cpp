@@ -1,6 +1,6 @@
 // In-stage events: triggers, control events with their walk, dialogue timing
 // and skipping, and one play per stage load.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include <filesystem>
 #include <fstream>

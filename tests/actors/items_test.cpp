@@ -1,5 +1,5 @@
 // Items: the drop rule, pickups and their effects on the player.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include "actors/items.h"
 #include "actors/player.h"

@@ -1,6 +1,6 @@
 // Moving stage objects: start modes, steps, end modes, reset and the states
 // in which they stand still, and their touch damage.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include "actors/player.h"
 #include "actors/stage_objects.h"

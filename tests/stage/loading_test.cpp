@@ -17,7 +17,7 @@
 #include "stage/action_flow.h"
 #include "stage/action_resources.h"
 #include "stage/stage_loading.h"
-#include "stage/stage_test.h"
+#include "support/stage_test.h"
 #include "support/bmp_writer.h"
 #include "world/map.h"
 

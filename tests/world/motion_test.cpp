@@ -10,7 +10,7 @@
 #include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/action_flow.h"
-#include "stage/stage_test.h"
+#include "support/stage_test.h"
 #include "support/bmp_writer.h"
 #include "world/motion.h"
 

@@ -1,6 +1,6 @@
 // The stage clock run by the status display: count-down in play only, the
 // time bonus, and the time-over damage that protection does not stop.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include "actors/bonuses.h"
 #include "actors/player.h"

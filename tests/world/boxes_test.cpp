@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "support/bmp_writer.h"
 
-#include "stage/stage_test.h"
+#include "support/stage_test.h"
 #include "world/boxes.h"
 #include "world/map.h"
 

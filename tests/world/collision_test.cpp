@@ -4,7 +4,7 @@
 
 #include "actors/map_collision.h"
 #include "actors/stage_objects.h"
-#include "stage/stage_test.h"
+#include "support/stage_test.h"
 #include "world/map.h"
 #include "world/motion.h"
 

@@ -1,6 +1,6 @@
 // The action stage's sequences: the boss explosions, the results tally with
 // its bonuses and where it leads, the player going down and the Ready display.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include "actors/bonuses.h"
 #include "actors/effects.h"

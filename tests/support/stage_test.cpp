@@ -1,4 +1,4 @@
-#include "stage/stage_test.h"
+#include "support/stage_test.h"
 
 #include <filesystem>
 

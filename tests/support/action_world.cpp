@@ -1,4 +1,4 @@
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include "actors/bonuses.h"
 #include "actors/effects.h"

@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "stage/action_flow.h"
 #include "stage/action_resources.h"
-#include "stage/stage_test.h"
+#include "support/stage_test.h"
 #include "support/wav_writer.h"
 
 namespace {

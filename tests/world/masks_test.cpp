@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "stage/stage_test.h"
+#include "support/stage_test.h"
 #include "support/bmp_writer.h"
 #include "world/masks.h"
 

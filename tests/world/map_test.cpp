@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "stage/stage_test.h"
+#include "support/stage_test.h"
 #include "support/bmp_writer.h"
 #include "world/map.h"
 
