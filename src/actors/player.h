@@ -1,3 +1,5 @@
+// Floor 4 of src/ (actors): includes world, adventure, core and the floors below, never the stage
+// flow above.
 // The player's actor record and definition, and the weapons it can hold.
 #pragma once
 

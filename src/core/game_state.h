@@ -1,3 +1,4 @@
+// Floor 2 of src/ (core, the shared services): includes only platform, defs and resfile below it.
 // The game state variables every scene reads and writes, and their reset for a fresh run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Floor 5 of src/ (stage, the action stage's flow): includes actors, world and the floors below.
 // The action stage's per-frame update: it runs the state machine whose values
 // (world/action_state.h) every floor of the stage reads.
 #pragma once

@@ -1,3 +1,5 @@
+// Floor 3 of src/ (world, the rules of the action stage): includes only core and the floors below
+// it; what must start an actor or the flow is handed up as plain data.
 // The stage map on screen: the stage being played, scrolling, the background
 // with its parallax, the three tile layers, the camera that follows the
 // player, checkpoints and the in-view test.
