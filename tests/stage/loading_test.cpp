@@ -8,6 +8,7 @@
 
 #include "actors/bonuses.h"
 #include "actors/effects.h"
+#include "actors/enemies.h"
 #include "actors/player.h"
 #include "actors/stage_objects.h"
 #include "core/game_state.h"
@@ -17,8 +18,8 @@
 #include "stage/action_flow.h"
 #include "stage/action_resources.h"
 #include "stage/stage_loading.h"
-#include "support/stage_test.h"
 #include "support/bmp_writer.h"
+#include "support/stage_test.h"
 #include "world/map.h"
 
 namespace {
