@@ -1,14 +1,14 @@
 #include "busy_stage.h"
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
+#include "actors/player.h"
 #include "app/game.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "stage/action_flow.h"
 #include "stage/action_resources.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "world/map.h"
 
 #include <algorithm>
 

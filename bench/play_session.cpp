@@ -1,11 +1,11 @@
 #include "play_session.h"
 
-#include "actors/action_flow.h"
-#include "actors/sequences.h"
 #include "adventure/scenario_player.h"
 #include "app/game.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "stage/action_flow.h"
+#include "stage/sequences.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 #include "actors/bonuses.h"
 
-#include "actors/stage_tables.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 int ClearBonus = 0;
 int NoDamageBonus = 0;
 int TimeBonus = 0;
 
-void SetUpStageBonuses(int stage)
+void SetUpStageBonuses(int clearBonusBase)
 {
-    ClearBonus = StageTableEntry(StageClearBonusTable, stage) / DifficultyDivisor;
+    ClearBonus = clearBonusBase / DifficultyDivisor;
     NoDamageBonus = StartingBonus / DifficultyDivisor;
     TimeBonus = StartingBonus / DifficultyDivisor;
 }

@@ -9,9 +9,9 @@ extern int TimeBonus;
 // The starting no-damage and time bonus before the difficulty division.
 inline constexpr int StartingBonus = 5000;
 
-// ClearBonus = clear-bonus base of the stage / DifficultyDivisor, the other two
-// 5000 / DifficultyDivisor. Called by the stage loading.
-void SetUpStageBonuses(int stage);
+// ClearBonus = the stage's clear-bonus base / DifficultyDivisor, the other two
+// 5000 / DifficultyDivisor. Called by the stage loading, which looks the base up.
+void SetUpStageBonuses(int clearBonusBase);
 
 // The player took rawDamage (before the difficulty division): the no-damage
 // bonus loses 10 per point, not below 0. Called by the player damage.

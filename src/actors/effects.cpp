@@ -2,15 +2,15 @@
 // loop sounds, movement, drawing, and the hits of both sides.
 #include "actors/effects.h"
 
-#include "actors/action_flow.h"
+#include "actors/damage.h"
 #include "actors/enemies.h"
+#include "actors/player.h"
 #include "actors/velocity.h"
-#include "app/resource_registry.h"
+#include "core/resource_registry.h"
 #include "platform/platform.h"
-#include "stage/boxes.h"
-#include "stage/damage.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "world/action_state.h"
+#include "world/boxes.h"
+#include "world/map.h"
 
 std::vector<EffectDef> EffectKinds;
 std::vector<Effect> Effects;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "defs/actor_defs.h"
-#include "stage/actor.h"
+#include "world/actor.h"
 
 // Special values of an enemy's ActionCode (its actor's requestedMotion), far
 // above any motion number.
@@ -27,6 +27,9 @@ struct Enemy {
     std::vector<int> cooldowns;  // one per behaviour entry of the kind
     int repeat = 0;  // repeats left of the current behaviour
 };
+
+// Enemy definitions by enemy kind (filled by the start-up loading).
+extern std::vector<ActorDef> EnemyDefs;
 
 // The live enemies, in appearance order. Damage names an enemy by its index.
 extern std::vector<Enemy> Enemies;

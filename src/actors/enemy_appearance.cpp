@@ -2,15 +2,14 @@
 // screen, and the boss music that a boss's arrival starts.
 #include <algorithm>
 
-#include "actors/action_flow.h"
 #include "actors/enemies.h"
 #include "actors/stage_music.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
-#include "stage/map.h"
-#include "stage/stage_loading.h"
+#include "world/action_state.h"
+#include "world/map.h"
 
+std::vector<ActorDef> EnemyDefs;
 std::vector<Enemy> Enemies;
 
 const ActorDef& EnemyDefOf(const Enemy& enemy) { return EnemyDefs[enemy.kind]; }

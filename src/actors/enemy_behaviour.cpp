@@ -4,23 +4,23 @@
 // ends the stage.
 #include <algorithm>
 
-#include "actors/action_flow.h"
+#include "actors/damage.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/enemy_decision.h"
 #include "actors/enemy_emergence.h"
 #include "actors/items.h"
+#include "actors/map_collision.h"
+#include "actors/motion_step.h"
+#include "actors/player.h"
 #include "actors/velocity.h"
-#include "app/clock.h"
-#include "app/game_state.h"
+#include "core/clock.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
-#include "stage/boxes.h"
-#include "stage/collision.h"
-#include "stage/damage.h"
-#include "stage/map.h"
-#include "stage/motion.h"
-#include "stage/player.h"
+#include "world/action_state.h"
+#include "world/boxes.h"
+#include "world/map.h"
+#include "world/motion.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "actors/enemy_emergence.h"
 
+#include "actors/map_collision.h"
+#include "actors/motion_step.h"
+#include "actors/system_assets.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
-#include "stage/collision.h"
-#include "stage/map.h"
-#include "stage/motion.h"
+#include "world/map.h"
 
 namespace {
 

@@ -7,20 +7,19 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "actors/action_flow.h"
+#include "actors/player.h"
 #include "actors/stage_music.h"
+#include "actors/system_assets.h"
 #include "adventure/message_layout.h"
 #include "adventure/message_window.h"
-#include "app/clock.h"
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/resource_registry.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/resource_registry.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
-#include "stage/map.h"
-#include "stage/player.h"
-#include "stage/stage_loading.h"
+#include "world/action_state.h"
+#include "world/map.h"
 
 std::vector<EventDef> StageEvents;
 int ActiveEvent = -1;
@@ -99,6 +98,12 @@ void CheckEventTriggers()
             ControlLock = ControlLockButtons | ControlLockEnemies;
         }
     }
+}
+
+void FollowCameraWithEvents(int targetX, int targetY)
+{
+    FollowCamera(targetX, targetY);
+    if (PlayMode == PlayStory) CheckEventTriggers();
 }
 
 void CancelActiveEvent() { ActiveEvent = -1; }

@@ -18,6 +18,10 @@ void LoadStageEvents();
 // the camera update and the respawn set-up call it).
 void CheckEventTriggers();
 
+// FollowCamera, then in story play the event triggers: every camera move of
+// the running stage.
+void FollowCameraWithEvents(int targetX, int targetY);
+
 // Cancels the running event without ending it (the respawn set-up).
 void CancelActiveEvent();
 

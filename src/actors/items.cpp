@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "actors/player.h"
+#include "actors/system_assets.h"
 #include "platform/platform.h"
-#include "stage/action_resources.h"
-#include "stage/boxes.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "world/boxes.h"
+#include "world/map.h"
 
 std::array<int, ItemKindCount> ItemPictures = {-1, -1, -1, -1};
 std::vector<Item> Items;

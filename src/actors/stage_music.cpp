@@ -1,8 +1,7 @@
 #include "actors/stage_music.h"
 
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/stage_loading.h"
+#include "world/map.h"
 
 int StageMusicHandle(int which)
 {

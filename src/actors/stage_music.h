@@ -2,7 +2,10 @@
 // table is short plays nothing rather than reading past it.
 #pragma once
 
-// MusicStage or MusicBoss (stage/stage_loading.h); -1 when the table lacks it.
+// The two tracks of a stage, in the order the stage loading fills them.
+enum StageMusic : int { MusicStage = 0, MusicBoss = 1 };
+
+// MusicStage or MusicBoss; -1 when the table lacks it.
 int StageMusicHandle(int which);
 
 // Stops the stage music and the boss music.

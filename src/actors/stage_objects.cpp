@@ -5,13 +5,13 @@
 
 #include <numbers>
 
-#include "actors/action_flow.h"
-#include "app/clock.h"
+#include "actors/damage.h"
+#include "actors/player.h"
+#include "core/clock.h"
 #include "platform/platform.h"
-#include "stage/boxes.h"
-#include "stage/damage.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "world/action_state.h"
+#include "world/boxes.h"
+#include "world/map.h"
 
 std::vector<GimmickDef> GimmickKinds;
 std::vector<GimmickMoveDef> GimmickMoves;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "actors/player.h"
 #include "platform/platform.h"
-#include "stage/player.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "adventure/message_layout.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
 
 #include <string_view>

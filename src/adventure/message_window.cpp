@@ -1,7 +1,7 @@
 #include "adventure/message_window.h"
 
 #include "adventure/scenario_player.h"
-#include "app/clock.h"
+#include "core/clock.h"
 #include "platform/platform.h"
 
 AdventureWindowState AdventureWindow;

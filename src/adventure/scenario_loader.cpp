@@ -2,9 +2,9 @@
 // every name of it resolved once so the pages only draw handles.
 #include "adventure/scenario_player.h"
 
-#include "app/fade.h"
-#include "app/game_state.h"
-#include "app/resource_registry.h"
+#include "core/fade.h"
+#include "core/game_state.h"
+#include "core/resource_registry.h"
 #include "defs/byte_io.h"
 #include "defs/definition_file.h"
 #include "defs/scenario_def.h"

@@ -3,10 +3,10 @@
 #include "adventure/scenario_player.h"
 
 #include "adventure/message_window.h"
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/resource_registry.h"
-#include "menus/saved_data.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/resource_registry.h"
+#include "core/saved_data.h"
 #include "platform/platform.h"
 
 int AdventureStep = AdventureStageSelect;

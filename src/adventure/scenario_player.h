@@ -1,3 +1,4 @@
+// Floor 3 of src/ (adventure): includes only core and the floors below it.
 // The adventure scene's scenario player: loads the story scene of the current
 // stage, resolves its names to pictures, sounds and music once, then shows the
 // pages one after another until the story hands over to the stage or the ending.

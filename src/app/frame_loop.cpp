@@ -1,11 +1,11 @@
 // The frame loop: one pass per frame, in exactly this order.
 #include "app/game.h"
 
-#include "app/clock.h"
-#include "app/fade.h"
-#include "app/game_state.h"
-#include "app/input.h"
 #include "app/scenes.h"
+#include "core/clock.h"
+#include "core/fade.h"
+#include "core/game_state.h"
+#include "core/input.h"
 
 namespace {
 constexpr int FramePeriodMs = 16;

@@ -1,3 +1,4 @@
+// Floor 6 of src/ (app, the shell on top): includes every scene; within src/ only main.cpp includes it.
 // The game from start-up to shutdown: the host programs (the game and the
 // headless runner) start it, run frames until it ends, and shut it down.
 #pragma once

@@ -1,6 +1,6 @@
 #include "app/game_location.h"
 
-#include "menus/saved_data.h"
+#include "core/saved_data.h"
 
 #include <cstdio>
 #include <cstdlib>

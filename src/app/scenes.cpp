@@ -1,15 +1,15 @@
 #include "app/scenes.h"
 
-#include "actors/action_flow.h"
 #include "adventure/scenario_player.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/config_screen.h"
 #include "menus/ending.h"
 #include "menus/high_scores.h"
 #include "menus/stage_select.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 
 void RunTitleScene()
 {

@@ -1,21 +1,21 @@
 // Start-up: everything is loaded once, in this order, before the first frame.
 #include "app/game.h"
 
-#include "actors/sequences.h"
 #include "adventure/message_window.h"
 #include "adventure/scenario_player.h"
-#include "app/clock.h"
-#include "app/fade.h"
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/sequence.h"
-#include "app/resource_registry.h"
+#include "core/clock.h"
+#include "core/fade.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/resource_registry.h"
+#include "core/saved_data.h"
+#include "core/sequence.h"
 #include "defs/common_file_table.h"
 #include "menus/ending.h"
-#include "menus/saved_data.h"
 #include "menus/title_menu.h"
 #include "resfile/resource_file.h"
 #include "stage/action_resources.h"
+#include "stage/sequences.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// Floor 0 of src/ (defs): includes nothing of the game's other folders.
 // The four ways every definition file is read and written: from bytes in
 // memory, from a path, to bytes, to a path. Available for each file record:
 // CommonFileTable, ActorFile, StageDef, GimmickFile, GimmickMoveFile,

@@ -1,11 +1,11 @@
 #include "menus/config_screen.h"
 
-#include "app/clock.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/saved_data.h"
 #include "menus/menu_input.h"
 #include "menus/menu_text.h"
-#include "menus/saved_data.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
 

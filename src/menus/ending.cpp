@@ -1,7 +1,7 @@
 #include "menus/ending.h"
 
-#include "app/colours.h"
-#include "app/game_state.h"
+#include "core/colours.h"
+#include "core/game_state.h"
 #include "menus/menu_text.h"
 #include "menus/press_screen.h"
 #include "platform/platform.h"

@@ -1,9 +1,9 @@
 #include "menus/high_scores.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
+#include "core/rank_table.h"
 #include "menus/menu_text.h"
 #include "menus/press_screen.h"
-#include "menus/rank_table.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
 

@@ -1,6 +1,6 @@
 #include "menus/menu_input.h"
 
-#include "app/input.h"
+#include "core/input.h"
 
 int MoveMenuCursor(int cursor, int count)
 {

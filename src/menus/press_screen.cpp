@@ -1,8 +1,8 @@
 #include "menus/press_screen.h"
 
-#include "app/clock.h"
-#include "app/fade.h"
-#include "app/sequence.h"
+#include "core/clock.h"
+#include "core/fade.h"
+#include "core/sequence.h"
 #include "platform/platform.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "menus/stage_select.h"
 
 #include "adventure/scenario_player.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "menus/menu_input.h"
 #include "menus/menu_text.h"
 #include "platform/platform.h"

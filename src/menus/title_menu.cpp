@@ -1,7 +1,7 @@
 #include "menus/title_menu.h"
 
-#include "app/fade.h"
-#include "app/picture_cells.h"
+#include "core/fade.h"
+#include "core/picture_cells.h"
 #include "menus/menu_input.h"
 #include "platform/platform.h"
 

@@ -1,3 +1,4 @@
+// Floor 4 of src/ (menus): includes adventure, core and the floors below.
 // The title screen and its menu of five items, and the pictures of the title
 // family (the high-score heading, the cursor and the configuration background
 // are loaded here too).

@@ -1,3 +1,4 @@
+// Floor 1 of src/ (platform): includes only resfile below it.
 // The platform layer: everything the game asks of the machine, by role.
 //
 // Plain functions over integer handles. A handle of -1 means "failed to load";

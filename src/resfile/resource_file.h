@@ -1,3 +1,4 @@
+// Floor 0 of src/ (resfile): includes nothing of the game's other folders.
 // Resource files: a picture, sound or music path resolves to a loose file or to
 // an entry of a .pac archive. The platform layer reads every resource here.
 //

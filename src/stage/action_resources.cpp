@@ -8,18 +8,16 @@
 #include "actors/enemies.h"
 #include "actors/events.h"
 #include "actors/items.h"
+#include "actors/player.h"
 #include "actors/stage_objects.h"
-#include "app/file_list.h"
-#include "app/game_state.h"
-#include "app/picture_cells.h"
+#include "core/file_list.h"
+#include "core/game_state.h"
+#include "core/picture_cells.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 #include "stage/kind_graphics.h"
-#include "stage/player.h"
 #include "stage/stage_loading.h"
 
-ActionPictures SystemPictures;
-int SystemSounds[SystemSoundCount] = {-1, -1, -1, -1, -1, -1, -1};
-std::vector<ActorDef> EnemyDefs;
 std::string ActionResourceError;
 
 namespace {
@@ -107,11 +105,6 @@ bool LoadAll(std::string& error)
 }
 
 } // namespace
-
-void PlaySystemSound(int index)
-{
-    if (index >= 0 && index < SystemSoundCount) PlaySound(SystemSounds[index], false);
-}
 
 bool LoadActionResources()
 {

@@ -3,12 +3,12 @@
 // beside it, so the artists decide sizes and hit areas by drawing them.
 #include <filesystem>
 
-#include "app/picture_cells.h"
-#include "app/resource_registry.h"
+#include "core/picture_cells.h"
+#include "core/resource_registry.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
 #include "stage/action_resources.h"
-#include "stage/masks.h"
+#include "world/masks.h"
 
 namespace {
 

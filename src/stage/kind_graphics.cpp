@@ -6,11 +6,11 @@
 
 #include "actors/effects.h"
 #include "actors/stage_objects.h"
-#include "app/picture_cells.h"
-#include "app/resource_registry.h"
+#include "core/picture_cells.h"
+#include "core/resource_registry.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
-#include "stage/masks.h"
+#include "world/masks.h"
 
 namespace {
 

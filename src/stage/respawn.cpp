@@ -4,11 +4,11 @@
 #include "actors/enemies.h"
 #include "actors/events.h"
 #include "actors/items.h"
+#include "actors/map_collision.h"
+#include "actors/player.h"
+#include "actors/player_control.h"
 #include "actors/stage_objects.h"
-#include "stage/collision.h"
-#include "stage/map.h"
-#include "stage/player.h"
-#include "stage/player_control.h"
+#include "world/map.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void RespawnSetup()
         actor.x = point.x;
         actor.y = point.y;
     }
-    FollowCamera(actor.x, actor.y);
+    FollowCameraWithEvents(actor.x, actor.y);
 }
 
 void RespawnDrop()

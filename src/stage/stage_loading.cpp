@@ -4,17 +4,18 @@
 
 #include <iostream>
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/events.h"
+#include "actors/player.h"
+#include "actors/stage_music.h"
 #include "actors/stage_objects.h"
-#include "actors/stage_tables.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/player.h"
 #include "stage/stage_pictures.h"
+#include "stage/stage_tables.h"
+#include "world/action_state.h"
+#include "world/map.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void LoadStage(int stage)
         std::cerr << "Tessaroon: " << error << "\n";
     }
     LoadMusic(stage);
-    SetUpStageBonuses(stage);
+    SetUpStageBonuses(StageTableEntry(StageClearBonusTable, stage));
     LoadMapChips(stage);
     CreateStageGimmicks(Stage.objectPlacements);
     CurrentCheckpoint = 0;

@@ -9,8 +9,6 @@
 enum TitleCard : int { CardStageNumber = 0, CardCatchCopy = 1, CardName = 2, TitleCardCount = 3 };
 extern int StageTitleCards[TitleCardCount];
 
-enum StageMusic : int { MusicStage = 0, MusicBoss = 1 };
-
 // "data/ActStage" + stage + ".dat".
 std::string StageFilePath(int stage);
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "stage/map.h"
 #include "stage/stage_loading.h"
+#include "world/map.h"
 
 int StageTitleCards[TitleCardCount] = {-1, -1, -1};
 

@@ -1,14 +1,14 @@
 // Effects: spawning and its visibility test, animation with loops, hits of
 // both sides with guards and hit intervals.
-#include "action_world.h"
+#include "support/action_world.h"
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
-#include "app/clock.h"
+#include "actors/player.h"
+#include "core/clock.h"
+#include "stage/action_flow.h"
 #include "stage/action_resources.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "world/map.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Appearance points: when they produce enemies, where, and the boss music.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include <chrono>
 #include <thread>
 
-#include "actors/action_flow.h"
 #include "actors/enemies.h"
-#include "app/clock.h"
+#include "actors/stage_music.h"
+#include "core/clock.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/stage_loading.h"
+#include "stage/action_flow.h"
 #include "support/fixture_game.h"
 #include "support/wav_writer.h"
+#include "world/map.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The enemy update: stun and armour, gravity, touch damage, freezing, defeat
 // with score, bursts and drops, and the boss rules.
-#include "action_world.h"
+#include "support/action_world.h"
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
+#include "actors/damage.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/items.h"
-#include "app/clock.h"
-#include "app/game_state.h"
+#include "actors/player.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "stage/action_flow.h"
 #include "stage/action_resources.h"
-#include "stage/damage.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "world/map.h"
 
 namespace {
 

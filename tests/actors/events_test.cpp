@@ -1,22 +1,23 @@
 // In-stage events: triggers, control events with their walk, dialogue timing
 // and skipping, and one play per stage load.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "actors/action_flow.h"
 #include "actors/events.h"
-#include "app/clock.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "actors/player.h"
+#include "actors/stage_music.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "stage/action_flow.h"
 #include "stage/stage_loading.h"
 #include "support/fixture_game.h"
 #include "support/wav_writer.h"
+#include "world/map.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(Events_, StagesOnlyPlayHasNoEvents)
         StageStartLoading();
         ActionState = Playing;
         ControlLock = 0;
-        FollowCamera(64, 64);
+        FollowCameraWithEvents(64, 64);
         UpdateEvents();
         const bool story = mode == PlayStory;
         EXPECT_EQ(StageEvents.size(), story ? 1u : 0u) << mode;

@@ -1,9 +1,9 @@
 // Items: the drop rule, pickups and their effects on the player.
-#include "action_world.h"
+#include "support/action_world.h"
 
 #include "actors/items.h"
-#include "app/clock.h"
-#include "stage/player.h"
+#include "actors/player.h"
+#include "core/clock.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Moving stage objects: start modes, steps, end modes, reset and the states
 // in which they stand still, and their touch damage.
-#include "action_world.h"
+#include "support/action_world.h"
 
-#include "actors/action_flow.h"
+#include "actors/player.h"
 #include "actors/stage_objects.h"
-#include "app/clock.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "core/clock.h"
+#include "stage/action_flow.h"
+#include "world/map.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "adventure/message_window.h"
 #include "adventure/scenario_player.h"
 #include "app/game.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
 #include "support/adventure_fixture.h"

@@ -1,8 +1,8 @@
 // Story play from the title menu to the hand-over, through the real frame loop.
 #include "adventure/scenario_player.h"
 #include "app/game.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
 #include "support/adventure_fixture.h"

@@ -1,9 +1,9 @@
-#include "actors/action_flow.h"
-#include "app/clock.h"
+#include "actors/player.h"
 #include "app/game.h"
-#include "app/game_state.h"
-#include "app/input.h"
-#include "stage/player.h"
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "stage/action_flow.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>

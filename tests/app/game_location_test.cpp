@@ -1,5 +1,5 @@
 #include "app/game_location.h"
-#include "menus/saved_data.h"
+#include "core/saved_data.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 // in a warning while the game plays on), pictures and sounds deleted (handles -1,
 // the game runs), and a read-only working directory (the game runs on the
 // values in memory).
-#include "actors/action_flow.h"
-#include "actors/sequences.h"
 #include "adventure/scenario_player.h"
 #include "app/game.h"
-#include "app/game_state.h"
-#include "menus/saved_data.h"
+#include "core/game_state.h"
+#include "core/saved_data.h"
+#include "stage/action_flow.h"
+#include "stage/sequences.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // the same counter; it is killed with SIGKILL at random moments, and after
 // every kill each file must hold one whole record (the right size, all fields
 // equal), never a torn or short one.
-#include "app/game_state.h"
-#include "app/input.h"
-#include "menus/rank_table.h"
-#include "menus/saved_data.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/rank_table.h"
+#include "core/saved_data.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "menu_game.h"
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/saved_data.h"
 #include "menus/config_screen.h"
-#include "menus/saved_data.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
 #include "support/fixture_game.h"

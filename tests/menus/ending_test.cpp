@@ -1,15 +1,15 @@
 #include "menu_game.h"
 
-#include "actors/action_flow.h"
-#include "app/clock.h"
-#include "app/colours.h"
-#include "app/fade.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "actors/player.h"
+#include "core/clock.h"
+#include "core/colours.h"
+#include "core/fade.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/ending.h"
 #include "menus/press_screen.h"
 #include "platform/platform.h"
-#include "stage/player.h"
+#include "stage/action_flow.h"
 
 namespace {
 

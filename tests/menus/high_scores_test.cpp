@@ -1,12 +1,12 @@
 #include "menu_game.h"
 
-#include "app/fade.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/fade.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/rank_table.h"
+#include "core/saved_data.h"
 #include "menus/high_scores.h"
 #include "menus/press_screen.h"
-#include "menus/rank_table.h"
-#include "menus/saved_data.h"
 #include "platform/platform.h"
 
 #include <ctime>

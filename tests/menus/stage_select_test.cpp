@@ -1,8 +1,8 @@
 #include "menu_game.h"
 
 #include "adventure/scenario_player.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/stage_select.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"

@@ -1,8 +1,8 @@
 #include "menu_game.h"
 
-#include "app/fade.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/fade.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/config_screen.h"
 #include "menus/high_scores.h"
 #include "menus/press_screen.h"

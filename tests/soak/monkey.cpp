@@ -1,13 +1,13 @@
 #include "soak/monkey.h"
 
-#include "actors/action_flow.h"
+#include "actors/damage.h"
 #include "actors/enemies.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "actors/player.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "menus/title_menu.h"
-#include "stage/damage.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "stage/action_flow.h"
+#include "world/map.h"
 
 #include <algorithm>
 #include <iterator>

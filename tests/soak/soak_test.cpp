@@ -9,9 +9,9 @@
 #include "soak/monkey.h"
 #include "soak/soak_watch.h"
 
-#include "actors/action_flow.h"
 #include "app/game.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
+#include "stage/action_flow.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>

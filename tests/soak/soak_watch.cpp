@@ -1,14 +1,14 @@
 #include "soak/soak_watch.h"
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/events.h"
 #include "actors/items.h"
 #include "actors/stage_objects.h"
 #include "adventure/scenario_player.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 
 #include <malloc.h>
 

@@ -6,20 +6,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "actors/action_flow.h"
 #include "actors/bonuses.h"
 #include "actors/effects.h"
+#include "actors/enemies.h"
+#include "actors/player.h"
 #include "actors/stage_objects.h"
-#include "app/game_state.h"
-#include "app/resource_registry.h"
+#include "core/game_state.h"
+#include "core/resource_registry.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
+#include "stage/action_flow.h"
 #include "stage/action_resources.h"
-#include "stage/map.h"
-#include "stage/player.h"
 #include "stage/stage_loading.h"
-#include "stage/stage_test.h"
 #include "support/bmp_writer.h"
+#include "support/stage_test.h"
+#include "world/map.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "support/fixture_game.h"
 
-#include "actors/action_flow.h"
 #include "adventure/scenario_player.h"
-#include "app/fade.h"
 #include "app/game.h"
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/resource_registry.h"
-#include "app/sequence.h"
+#include "core/fade.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/resource_registry.h"
+#include "core/sequence.h"
 #include "defs/common_file_table.h"
+#include "stage/action_flow.h"
 #include "support/bmp_writer.h"
 
 #include <cstdlib>

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/input.h"
+#include "actors/player.h"
+#include "core/input.h"
 #include "defs/actor_defs.h"
 #include "defs/definition_file.h"
 #include "defs/gimmick_defs.h"
 #include "defs/gimmick_move_defs.h"
 #include "defs/stage_def.h"
-#include "stage/player.h"
 #include "support/bmp_writer.h"
 #include "support/fixture_game.h"
 

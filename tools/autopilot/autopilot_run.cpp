@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "actors/action_flow.h"
 #include "actors/enemies.h"
+#include "actors/player.h"
 #include "app/game.h"
-#include "app/game_state.h"
-#include "stage/player.h"
+#include "core/game_state.h"
+#include "stage/action_flow.h"
 #include "state_dump.h"
 
 namespace {

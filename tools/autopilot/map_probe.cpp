@@ -2,8 +2,8 @@
 
 #include "actors/stage_objects.h"
 #include "platform/platform.h"
-#include "stage/boxes.h"
-#include "stage/map.h"
+#include "world/boxes.h"
+#include "world/map.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "defs/actor_defs.h"
 #include "defs/rectangle.h"
-#include "stage/actor.h"
+#include "world/actor.h"
 
 // The actor's body box in world coordinates.
 Rectangle BodyInWorld(const ActorDef& def, const Actor& actor);

@@ -8,15 +8,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "actors/action_flow.h"
 #include "actors/enemies.h"
 #include "actors/items.h"
+#include "actors/player.h"
 #include "adventure/scenario_player.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "map_probe.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "stage/action_flow.h"
+#include "world/map.h"
 
 namespace {
 

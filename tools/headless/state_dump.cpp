@@ -1,14 +1,14 @@
 #include "state_dump.h"
 
-#include "actors/action_flow.h"
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/items.h"
+#include "actors/player.h"
 #include "adventure/scenario_player.h"
-#include "app/fade.h"
-#include "app/game_state.h"
-#include "stage/map.h"
-#include "stage/player.h"
+#include "core/fade.h"
+#include "core/game_state.h"
+#include "stage/action_flow.h"
+#include "world/map.h"
 
 #include <nlohmann/json.hpp>
 

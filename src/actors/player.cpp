@@ -1,0 +1,4 @@
+#include "actors/player.h"
+
+Player GamePlayer;
+ActorDef PlayerDef;

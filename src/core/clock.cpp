@@ -1,0 +1,32 @@
+#include "core/clock.h"
+
+#include "platform/platform.h"
+
+int ElapsedMs = 0;
+int FrameCounter = 1;
+int SystemValues[SystemValueCount] = {};
+
+namespace {
+int LastTick = 0;
+}
+
+void ResetClock()
+{
+    LastTick = MillisecondTick();
+    ElapsedMs = 0;
+    FrameCounter = 1;
+}
+
+void UpdateClock()
+{
+    const int now = MillisecondTick();
+    ElapsedMs = now - LastTick;
+    LastTick = now;
+
+    SystemValues[SysBlink100Ms] = (now / 100) % 2;
+    const int f = FrameCounter;
+    SystemValues[SysBlinkFrame] = f % 2;
+    SystemValues[SysTick20] = f % 20 == 0 ? 1 : 0;
+    SystemValues[SysTick60] = f % 60 == 0 ? 1 : 0;
+    FrameCounter = FrameCounter >= 600 ? 1 : FrameCounter + 1;
+}

@@ -1,4 +1,0 @@
-#include "stage/player.h"
-
-Player GamePlayer;
-ActorDef PlayerDef;
