@@ -3,6 +3,10 @@
 #include "action_world.h"
 
 #include "actors/action_flow.h"
+#include "actors/effects.h"
+#include "actors/enemies.h"
+#include "actors/items.h"
+#include "actors/sequences.h"
 #include "actors/stage_objects.h"
 #include "app/clock.h"
 #include "stage/map.h"
@@ -153,6 +157,27 @@ TEST_F(StageObjects, TouchHurtsInPlayUnlessBlinkingOrFarAway)
         Frames(1);
         EXPECT_EQ(GamePlayer.actor.life == 26, c.hurts) << c.objectX << " " << c.blink;
     }
+}
+
+// After a lost life the Ready display starts the stage over from the
+// checkpoint: nothing that lived is left, and every object is back home.
+TEST_F(StageObjects, ReadyAfterALostLifeClearsTheLivingAndSendsObjectsHome)
+{
+    AddPattern({{2, 100, 0}}, 0, 0);
+    Frames(10);
+    ASSERT_NE(Gimmicks[0].x, 320);
+    AddEnemy(AddEnemyKind(BoxActor(32, 32, 1)), 100, 100);
+    Effects.push_back(Effect{});
+    Items.push_back(Item{0, 50, 50});
+    ActionState = Ready;
+    Tick();
+    RunReady();
+    EXPECT_TRUE(Enemies.empty());
+    EXPECT_TRUE(Effects.empty());
+    EXPECT_TRUE(Items.empty());
+    EXPECT_EQ(Gimmicks[0].x, 320);
+    EXPECT_EQ(Gimmicks[0].y, 160);
+    EXPECT_EQ(Gimmicks[0].state, GimmickWaiting);
 }
 
 }  // namespace

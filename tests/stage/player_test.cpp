@@ -289,4 +289,43 @@ TEST_F(PlayerTest, RespawnPutsThePlayerAtTheCheckpointAndDropsItOntoTheFloor)
     EXPECT_EQ(player().contactFlags, 0);  // not stored by the drop
 }
 
+// Of the one-shot motions that hand back to standing, only the two weapon
+// shots (9 and 11) use up the weapon when they finish; the plain attack (5)
+// leaves the count alone.
+TEST_F(PlayerTest, OnlyTheWeaponShotsUseUpTheWeapon)
+{
+    struct Case {
+        int motion;
+        int usesLeft;
+    };
+    const Case cases[] = {{5, 2}, {9, 1}, {11, 1}};
+    for (const Case& c : cases) {
+        GamePlayer.weapon = WeaponHeatVulcan;
+        GamePlayer.weaponUses = 2;
+        player().currentMotion = c.motion;
+        player().frameIndex = 0;
+        player().frameTick = 0;
+        PlayerDef.motions[static_cast<size_t>(c.motion)].motionFlags = MotionStiff;
+        Update(0);
+        EXPECT_EQ(player().currentMotion, MotionStanding) << c.motion;
+        EXPECT_EQ(GamePlayer.weaponUses, c.usesLeft) << c.motion;
+    }
+}
+
+// An event walks the player only while it walks (1) or is in the air (4);
+// other motions stand where they are.
+TEST_F(PlayerTest, EventsWalkThePlayerOnlyInMotionsOneAndFour)
+{
+    ActionState = EventControl;
+    ControlLock = ControlLockButtons | ControlLockEnemies;
+    for (int motion : {0, 1, 2, 3, 4}) {
+        player().x = 100;
+        player().facing = FacingRight;
+        player().requestedMotion = motion;
+        Update(0);
+        const bool walks = motion == 1 || motion == 4;
+        EXPECT_EQ(player().x, walks ? 105 : 100) << motion;
+    }
+}
+
 } // namespace
