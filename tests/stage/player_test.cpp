@@ -328,4 +328,48 @@ TEST_F(PlayerTest, EventsWalkThePlayerOnlyInMotionsOneAndFour)
     }
 }
 
+// A hurt breaks into a stiff motion: an attack under way does not spare the
+// player the bounce and the knock-back.
+TEST_F(PlayerTest, AHurtInterruptsAStiffAttack)
+{
+    SetInput(MotionOneShot, LogicalAttack, ButtonPressed, 1 << 0);
+    PlayerDef.motions[MotionOneShot].motionFlags = MotionStiff;
+    PlayerDef.motions[MotionOneShot].frameTimes = {5};
+    Update(ButtonA);
+    ASSERT_EQ(player().currentMotion, MotionOneShot);
+    player().requestedMotion = MotionHurt;
+    player().facing = FacingRight;
+    Update(0);
+    EXPECT_EQ(player().currentMotion, MotionHurt);
+    EXPECT_EQ(player().y, FloorTop - 64 - 14);
+    EXPECT_EQ(player().x, 97);
+}
+
+// In the update after landing the floor makes standing the candidate, but the
+// motion still playing is the airborne one, and a choice must be allowed from
+// both: the jump (from standing and walking) waits, while an attack gives the
+// air attack (allowed from standing, jumping and the air), as the bundled
+// player has them.
+TEST_F(PlayerTest, OnTheLandingUpdateAChoiceMustBeAllowedFromTheAirToo)
+{
+    struct Case {
+        const char* name;
+        int buttons;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"jump pressed", ButtonB, MotionStanding},
+        {"attack pressed", ButtonA, MotionAirOneShot},
+    };
+    for (const Case& c : cases) {
+        ResetPlayer();
+        SetInput(3, LogicalJump, ButtonPressed, (1 << 0) | (1 << 1));
+        SetInput(MotionOneShot, LogicalAttack, ButtonPressed, (1 << 0) | (1 << 1));
+        SetInput(MotionAirOneShot, LogicalAttack, ButtonPressed, (1 << 0) | (1 << 3) | (1 << 4));
+        player().currentMotion = MotionAirborne;  // the floor was met in the last update
+        Update(c.buttons);
+        EXPECT_EQ(player().currentMotion, c.chosen) << c.name;
+    }
+}
+
 } // namespace
