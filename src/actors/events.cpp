@@ -39,9 +39,11 @@ int RememberedMusic = -1;
 
 bool IsControlEvent(const EventDef& event) { return (event.eventFlags & EventControlFlag) != 0; }
 
+// Faces are known by their names without the extension, so "kai.png" and
+// "kai" name the same picture.
 int FaceIndex(const std::string& name)
 {
-    return LookupResource(ResourceFace, name);
+    return LookupResource(ResourceFace, RemoveExtension(name));
 }
 
 }  // namespace

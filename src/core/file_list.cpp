@@ -24,9 +24,3 @@ std::vector<std::string> ListFiles(const std::string& pattern)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-int FindInList(int value, const std::vector<int>& list)
-{
-    const auto it = std::find(list.begin(), list.end(), value);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}

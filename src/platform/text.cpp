@@ -22,11 +22,23 @@ struct CachedText {
     uint64_t lastUse = 0;
 };
 
+// The font at one size, opened twice: once as it measures, once as it draws.
+// The font's own hinting squeezes some glyphs to nothing at small sizes (the
+// underscore at 16 vanishes, so "Time_" read "Time "); drawing with light,
+// vertical-only hinting keeps every glyph whole, while measuring stays with the
+// font's hinting so that TextWidth, and every position laid out with it, is
+// what it always was. Null when the font failed to open.
+struct SizedFont {
+    int size = 0;
+    TTF_Font* measure = nullptr;
+    TTF_Font* draw = nullptr;
+};
+
 struct TextState {
     int size = DefaultFontSize;
     bool fontSearched = false;
     std::string fontFile;
-    std::vector<std::pair<int, TTF_Font*>> fonts;   // per size; null when it failed to open
+    std::vector<SizedFont> fonts;
     std::array<CachedText, 64> cache;
     uint64_t useCounter = 0;
     std::string utf8;   // conversion buffer kept between calls
@@ -36,17 +48,23 @@ TextState Text;
 
 constexpr int EdgeOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
-TTF_Font* CurrentFont()
+TTF_Font* OpenFont(int hinting)
 {
-    for (const auto& [size, font] : Text.fonts)
-        if (size == Text.size) return font;
+    TTF_Font* font = Text.fontFile.empty() ? nullptr : TTF_OpenFont(Text.fontFile.c_str(), Text.size);
+    if (font != nullptr) TTF_SetFontHinting(font, hinting);
+    return font;
+}
+
+const SizedFont& CurrentFont()
+{
+    for (const SizedFont& font : Text.fonts)
+        if (font.size == Text.size) return font;
     if (!Text.fontSearched) {
         Text.fontFile = FindDefaultFontFile();
         Text.fontSearched = true;
     }
-    TTF_Font* font = Text.fontFile.empty() ? nullptr : TTF_OpenFont(Text.fontFile.c_str(), Text.size);
-    Text.fonts.emplace_back(Text.size, font);
-    return font;
+    Text.fonts.push_back(SizedFont{Text.size, OpenFont(TTF_HINTING_NORMAL), OpenFont(TTF_HINTING_LIGHT)});
+    return Text.fonts.back();
 }
 
 CachedText* FindCached(const std::string& text)
@@ -68,7 +86,7 @@ CachedText& LeastRecentlyUsed()
 
 CachedText* RenderText(const std::string& text)
 {
-    TTF_Font* font = CurrentFont();
+    TTF_Font* font = CurrentFont().draw;
     if (font == nullptr) return nullptr;
     SjisToUtf8(text, Text.utf8);
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, Text.utf8.c_str(), SDL_Color{255, 255, 255, 255});
@@ -128,7 +146,7 @@ void DrawText(int x, int y, const std::string& text, unsigned colour, unsigned e
 int TextWidth(const std::string& text)
 {
     if (!Platform.started || text.empty()) return 0;
-    TTF_Font* font = CurrentFont();
+    TTF_Font* font = CurrentFont().measure;
     if (font == nullptr) return 0;
     SjisToUtf8(text, Text.utf8);
     int width = 0;
@@ -141,8 +159,10 @@ void ShutdownText()
 {
     for (CachedText& entry : Text.cache)
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
-    for (const auto& [size, font] : Text.fonts)
-        if (font != nullptr) TTF_CloseFont(font);
+    for (const SizedFont& font : Text.fonts) {
+        if (font.measure != nullptr) TTF_CloseFont(font.measure);
+        if (font.draw != nullptr) TTF_CloseFont(font.draw);
+    }
     Text = TextState{};
 }
 

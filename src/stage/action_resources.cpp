@@ -3,6 +3,7 @@
 // enemies, system sounds, item pictures and stage-object kinds.
 #include "stage/action_resources.h"
 
+#include <filesystem>
 
 #include "actors/effects.h"
 #include "actors/enemies.h"
@@ -13,6 +14,7 @@
 #include "core/file_list.h"
 #include "core/game_state.h"
 #include "core/picture_cells.h"
+#include "defs/definition_file.h"
 #include "platform/platform.h"
 #include "stage/action_flow.h"
 #include "stage/kind_graphics.h"
@@ -94,14 +96,43 @@ void LoadSoundsAndItems()
     for (int i = 0; i < ItemKindCount; ++i) ItemPictures[static_cast<size_t>(i)] = LoadPicture(ItemPicturePaths[i]);
 }
 
+// A game without stages may leave the action files out; one with stages
+// cannot be played without any of them, so their absence stops start-up
+// rather than a stage that can never be cleared.
+bool ActionFilesPresent(std::string& error)
+{
+    if (StageCount == 0) return true;
+    for (const char* path : {"data/ActPlayer.dat", "data/ActEnemy.dat", "data/ActEffect.dat", "data/ActGimmick.dat",
+                             "data/ActGimmickMove.dat"}) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(path, ignored)) {
+            error = std::string(path) + ": missing, but there are stages to play";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every stage file is read once now, so a broken one stops start-up with its
+// name instead of playing later as a stage without a floor.
+bool StagesReadable(std::string& error)
+{
+    for (int stage = 0; stage < StageCount; ++stage) {
+        StageDef def;
+        if (!ReadDefinitionFile(StageFilePath(stage), def, error)) return false;
+    }
+    return true;
+}
+
 bool LoadAll(std::string& error)
 {
     LoadSystemPictures();
+    if (!ActionFilesPresent(error)) return false;
     if (!LoadEffectKinds(error)) return false;
     if (!LoadPlayer(error)) return false;
     if (!LoadActorGraphics(false, EnemyDefs, error)) return false;
     LoadSoundsAndItems();
-    return LoadGimmickKinds(error);
+    return LoadGimmickKinds(error) && StagesReadable(error);
 }
 
 } // namespace

@@ -11,8 +11,9 @@
 
 // Resets for a new game, counts the stage files into StageCount and loads
 // everything above. False (with the reason in ActionResourceError) when a
-// definition file is present but broken, or the stages cannot be played
-// because the player's definition is missing.
+// definition file is present but broken, or, in a game with stages, when an
+// actor, effect or stage-object file is missing, the player's definition is
+// missing or a stage file cannot be read.
 bool LoadActionResources();
 extern std::string ActionResourceError;
 

@@ -41,7 +41,11 @@ void StartPlay()
                          EffectAppear);
     ActionState = Playing;
     ControlLock = 0;
-    PlaySound(StageMusicHandle(MusicStage), true);
+    // A boss already in view during Ready has started its own music; the
+    // stage music must not join it.
+    if (!SoundPlaying(StageMusicHandle(MusicBoss))) {
+        PlaySound(StageMusicHandle(MusicStage), true);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 int StageTableEntry(const int (&table)[StageTableRows], int stage)
 {
-    if (stage < 0 || stage >= StageTableRows) {
-        return 0;
+    if (stage < 0) {
+        return table[0];
     }
-    return table[stage];
+    return table[stage < StageTableRows ? stage : StageTableRows - 1];
 }

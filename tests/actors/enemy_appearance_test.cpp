@@ -9,6 +9,9 @@
 #include "core/clock.h"
 #include "platform/platform.h"
 #include "stage/action_flow.h"
+#include "stage/action_resources.h"
+#include "stage/stage_loading.h"
+#include "world/map.h"
 #include "support/fixture_game.h"
 #include "support/wav_writer.h"
 #include "world/map.h"
@@ -167,6 +170,53 @@ TEST_F(Appearance, BossArrivalStartsTheBossMusicOnceAndNeverRestartsIt)
     }
     EXPECT_FALSE(SoundPlaying(bossMusic)) << "the second boss restarted the boss music";
     EXPECT_FALSE(SoundPlaying(stageMusic));
+}
+
+// A new enemy's first update: a walking kind is set down on the floor below
+// its point, a flying one stays where it appeared. One that appeared by chance
+// plays the emerge sound and grows out of the ground for 30 frames before it
+// behaves; a placed one behaves from the next frame, silently.
+TEST_F(Appearance, ANewEnemyIsSetDownAndOneThatAppearedByChanceEmerges)
+{
+    const std::string dir = MakeTempDir("emerge");
+    ASSERT_TRUE(WriteToneWav(dir + "/emerge.wav", 500));
+    SystemSounds[SoundEmerge] = LoadSound(dir + "/emerge.wav", 3);
+    const int emerge = SystemSounds[SoundEmerge];
+    ASSERT_NE(emerge, -1);
+    struct Case {
+        const char* name;
+        int actionCode;
+        int flying;
+        int y;               // after the first update
+        bool sound;
+        int counter;         // the emerge counter after the first update
+        int emergingFrames;  // further updates before it behaves
+    };
+    const Case cases[] = {
+        {"placed walker", ActionPlaced, 0, FloorY - 32, false, 0, 0},
+        {"placed flyer", ActionPlaced, 1, 100, false, 0, 0},
+        {"walker appeared by chance", ActionAppeared, 0, FloorY - 32, true, 30, 31},
+    };
+    for (const Case& c : cases) {
+        Enemies.clear();
+        StopSound(emerge);
+        EnemyDefs[kind].flying = c.flying;
+        AddEnemy(kind, 320, 100);
+        Enemies[0].actor.requestedMotion = c.actionCode;
+        Tick();
+        UpdateEnemies();
+        EXPECT_EQ(Enemies.at(0).actor.y, c.y) << c.name;
+        EXPECT_EQ(SoundPlaying(emerge), c.sound) << c.name;
+        EXPECT_EQ(Enemies.at(0).actor.blinkTimer, c.counter) << c.name;
+        for (int frame = 0; frame < c.emergingFrames; ++frame) {
+            EXPECT_EQ(Enemies.at(0).actor.requestedMotion, ActionEmerging) << c.name << ", frame " << frame;
+            Tick();
+            UpdateEnemies();
+        }
+        EXPECT_EQ(Enemies.at(0).actor.requestedMotion, 0) << c.name;  // its current motion: it behaves
+        EXPECT_EQ(Enemies.at(0).actor.blinkTimer, 0) << c.name;
+    }
+    SystemSounds[SoundEmerge] = -1;
 }
 
 }  // namespace

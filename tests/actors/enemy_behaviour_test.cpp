@@ -250,4 +250,62 @@ TEST_F(EnemyUpdate, EveryEnemyIsUpdatedOnceWhenAnEarlierOneLeaves)
     EXPECT_EQ(Enemies[1].actor.x, 398);
 }
 
+// Each movement template on one frame of a flying enemy in open air, facing
+// right, with the player to its left: the velocity, facing, rise counter and
+// guard it leaves. The enemy starts with a rise counter of 9 and a velocity of
+// (-4, 2), so a template that leaves them alone shows it.
+TEST_F(EnemyUpdate, MovementTemplates)
+{
+    struct Case {
+        int behaviourTemplate;
+        int jump;
+        int flyDirection;
+        bool wallMet;   // the last move met a wall
+        int moveX;
+        int moveY;
+        int facing;
+        int riseCounter;
+        int guard;
+    };
+    const Case cases[] = {
+        {1, 5, 0, false, -3, 2, FacingLeft, 5, 0},      // towards the player
+        {1, 0, 0, false, -3, 2, FacingLeft, 9, 0},      // no jump: the rise counter stays
+        {3, 5, 0, false, 3, 2, FacingRight, 5, 0},      // forwards
+        {3, 0, 0, true, -3, 2, FacingLeft, 9, 0},       // turned about by the wall
+        {4, 0, 0, false, 3, 2, FacingRight, 0, 1},      // guards; the rise counter is the jump, 0 too
+        {5, 0, 30, false, 9, 5, FacingRight, 9, 0},     // flies at 10 along 30 degrees
+        {5, 0, 150, false, -9, 5, FacingLeft, 9, 0},    // backwards: now it faces left
+        {6, 5, 0, false, -4, 2, FacingRight, 9, 0},     // keeps everything
+        {7, 5, 0, false, 0, 0, FacingRight, 9, 0},      // any other: stops
+    };
+    PlacePlayer(100, FloorY - 64);
+    for (const Case& c : cases) {
+        ActorDef def = BoxActor(32, 32, 1);
+        def.flying = 1;
+        def.motions[0].moveSteps = {{3, c.jump}};
+        def.motions[0].flySpeed = 10;
+        def.motions[0].flyDirection = c.flyDirection;
+        BehaviourDef entry;
+        entry.probability = 100;
+        entry.behaviourTemplate = c.behaviourTemplate;
+        def.behaviours = {entry};
+        Enemies.clear();
+        AddEnemy(AddEnemyKind(def), 400, 100);
+        Actor& actor = Enemies[0].actor;
+        actor.facing = FacingRight;
+        actor.riseCounter = 9;
+        actor.moveX = -4;
+        actor.moveY = 2;
+        actor.contactFlags = c.wallMet ? ContactWallLeft : 0;
+        Frames(1);
+        const Enemy& enemy = Enemies.at(0);
+        EXPECT_EQ(enemy.actor.moveX, c.moveX) << "template " << c.behaviourTemplate;
+        EXPECT_EQ(enemy.actor.moveY, c.moveY) << "template " << c.behaviourTemplate;
+        EXPECT_EQ(enemy.actor.x, 400 + c.moveX) << "template " << c.behaviourTemplate;
+        EXPECT_EQ(enemy.actor.facing, c.facing) << "template " << c.behaviourTemplate;
+        EXPECT_EQ(enemy.actor.riseCounter, c.riseCounter) << "template " << c.behaviourTemplate;
+        EXPECT_EQ(enemy.guard, c.guard) << "template " << c.behaviourTemplate;
+    }
+}
+
 }  // namespace

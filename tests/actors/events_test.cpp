@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/resource_registry.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
 #include "stage/action_flow.h"
@@ -212,6 +213,31 @@ TEST_F(Events_, ABrokenEventFileIsNamedAndTheStagePlaysWithoutEvents)
         EXPECT_EQ(said.find("data/ActEvent.dat") != std::string::npos, c.warned) << said;
     }
     std::filesystem::current_path(home);
+}
+
+// An event's face is named with or without its extension; either way the
+// line shows the face of that name.
+TEST_F(Events_, FacesAreFoundWithOrWithoutTheirExtension)
+{
+    const std::string dir = MakeTempDir("event-faces");
+    EventDef event;
+    event.texts = {"a", "b", "c", "d"};
+    EventFile file;
+    file.stages = {{event}};
+    file.faceNames = {{{"kai.png", "kai", "mira.face.bmp", "nobody.png"}}};
+    std::string error;
+    std::filesystem::create_directories(dir + "/data");
+    ASSERT_TRUE(WriteDefinitionFile(dir + "/data/ActEvent.dat", file, error)) << error;
+    Resources.names["graphic/face/kai"] = 0;
+    Resources.names["graphic/face/mira.face"] = 1;
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    CurrentStage = 0;
+    LoadStageEvents();
+    std::filesystem::current_path(home);
+    Resources = ResourceRegistry{};
+    ASSERT_EQ(StageEvents.size(), 1u);
+    EXPECT_EQ(StageEvents[0].faceIndexes, (std::vector<int>{0, 0, 1, -1}));
 }
 
 }  // namespace

@@ -289,4 +289,87 @@ TEST_F(PlayerTest, RespawnPutsThePlayerAtTheCheckpointAndDropsItOntoTheFloor)
     EXPECT_EQ(player().contactFlags, 0);  // not stored by the drop
 }
 
+// Of the one-shot motions that hand back to standing, only the two weapon
+// shots (9 and 11) use up the weapon when they finish; the plain attack (5)
+// leaves the count alone.
+TEST_F(PlayerTest, OnlyTheWeaponShotsUseUpTheWeapon)
+{
+    struct Case {
+        int motion;
+        int usesLeft;
+    };
+    const Case cases[] = {{5, 2}, {9, 1}, {11, 1}};
+    for (const Case& c : cases) {
+        GamePlayer.weapon = WeaponHeatVulcan;
+        GamePlayer.weaponUses = 2;
+        player().currentMotion = c.motion;
+        player().frameIndex = 0;
+        player().frameTick = 0;
+        PlayerDef.motions[static_cast<size_t>(c.motion)].motionFlags = MotionStiff;
+        Update(0);
+        EXPECT_EQ(player().currentMotion, MotionStanding) << c.motion;
+        EXPECT_EQ(GamePlayer.weaponUses, c.usesLeft) << c.motion;
+    }
+}
+
+// An event walks the player only while it walks (1) or is in the air (4);
+// other motions stand where they are.
+TEST_F(PlayerTest, EventsWalkThePlayerOnlyInMotionsOneAndFour)
+{
+    ActionState = EventControl;
+    ControlLock = ControlLockButtons | ControlLockEnemies;
+    for (int motion : {0, 1, 2, 3, 4}) {
+        player().x = 100;
+        player().facing = FacingRight;
+        player().requestedMotion = motion;
+        Update(0);
+        const bool walks = motion == 1 || motion == 4;
+        EXPECT_EQ(player().x, walks ? 105 : 100) << motion;
+    }
+}
+
+// A hurt breaks into a stiff motion: an attack under way does not spare the
+// player the bounce and the knock-back.
+TEST_F(PlayerTest, AHurtInterruptsAStiffAttack)
+{
+    SetInput(MotionOneShot, LogicalAttack, ButtonPressed, 1 << 0);
+    PlayerDef.motions[MotionOneShot].motionFlags = MotionStiff;
+    PlayerDef.motions[MotionOneShot].frameTimes = {5};
+    Update(ButtonA);
+    ASSERT_EQ(player().currentMotion, MotionOneShot);
+    player().requestedMotion = MotionHurt;
+    player().facing = FacingRight;
+    Update(0);
+    EXPECT_EQ(player().currentMotion, MotionHurt);
+    EXPECT_EQ(player().y, FloorTop - 64 - 14);
+    EXPECT_EQ(player().x, 97);
+}
+
+// In the update after landing the floor makes standing the candidate, but the
+// motion still playing is the airborne one, and a choice must be allowed from
+// both: the jump (from standing and walking) waits, while an attack gives the
+// air attack (allowed from standing, jumping and the air), as the bundled
+// player has them.
+TEST_F(PlayerTest, OnTheLandingUpdateAChoiceMustBeAllowedFromTheAirToo)
+{
+    struct Case {
+        const char* name;
+        int buttons;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"jump pressed", ButtonB, MotionStanding},
+        {"attack pressed", ButtonA, MotionAirOneShot},
+    };
+    for (const Case& c : cases) {
+        ResetPlayer();
+        SetInput(3, LogicalJump, ButtonPressed, (1 << 0) | (1 << 1));
+        SetInput(MotionOneShot, LogicalAttack, ButtonPressed, (1 << 0) | (1 << 1));
+        SetInput(MotionAirOneShot, LogicalAttack, ButtonPressed, (1 << 0) | (1 << 3) | (1 << 4));
+        player().currentMotion = MotionAirborne;  // the floor was met in the last update
+        Update(c.buttons);
+        EXPECT_EQ(player().currentMotion, c.chosen) << c.name;
+    }
+}
+
 } // namespace

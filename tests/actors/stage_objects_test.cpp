@@ -2,7 +2,12 @@
 // in which they stand still, and their touch damage.
 #include "support/action_world.h"
 
+#include "actors/effects.h"
+#include "actors/enemies.h"
+#include "actors/items.h"
 #include "actors/player.h"
+#include "stage/sequences.h"
+#include "world/action_state.h"
 #include "actors/stage_objects.h"
 #include "core/clock.h"
 #include "stage/action_flow.h"
@@ -153,6 +158,27 @@ TEST_F(StageObjects, TouchHurtsInPlayUnlessBlinkingOrFarAway)
         Frames(1);
         EXPECT_EQ(GamePlayer.actor.life == 26, c.hurts) << c.objectX << " " << c.blink;
     }
+}
+
+// After a lost life the Ready display starts the stage over from the
+// checkpoint: nothing that lived is left, and every object is back home.
+TEST_F(StageObjects, ReadyAfterALostLifeClearsTheLivingAndSendsObjectsHome)
+{
+    AddPattern({{2, 100, 0}}, 0, 0);
+    Frames(10);
+    ASSERT_NE(Gimmicks[0].x, 320);
+    AddEnemy(AddEnemyKind(BoxActor(32, 32, 1)), 100, 100);
+    Effects.push_back(Effect{});
+    Items.push_back(Item{0, 50, 50});
+    ActionState = Ready;
+    Tick();
+    RunReady();
+    EXPECT_TRUE(Enemies.empty());
+    EXPECT_TRUE(Effects.empty());
+    EXPECT_TRUE(Items.empty());
+    EXPECT_EQ(Gimmicks[0].x, 320);
+    EXPECT_EQ(Gimmicks[0].y, 160);
+    EXPECT_EQ(Gimmicks[0].state, GimmickWaiting);
 }
 
 }  // namespace

@@ -294,9 +294,13 @@ TEST_F(ScenarioPlayerTest, APageShowsBackgroundStandsInOrderFaceBoardAndText)
     EXPECT_TRUE(PixelIs(30, 365, FaceColour)) << "face";
     EXPECT_TRUE(PixelIs(620, 465, BoardColour)) << "board";
 
+    // The white text, smoothed at its edges: pixels near white show it on the dark board.
     int white = 0;
     for (int y = 360; y < 380; ++y)
-        for (int x = 132; x < 190; ++x) white += PixelIs(x, y, {255, 255, 255}) ? 1 : 0;
+        for (int x = 132; x < 190; ++x) {
+            int r = 0, g = 0, b = 0;
+            white += PresentedPixel(x, y, r, g, b) && r >= 200 && g >= 200 && b >= 200 ? 1 : 0;
+        }
     EXPECT_GT(white, 20) << "text in the first line";
 }
 

@@ -5,8 +5,11 @@
 #include "core/input.h"
 #include "stage/action_flow.h"
 #include "support/fixture_game.h"
+#include "support/fixture_stage.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -178,3 +181,47 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenDefinitionFile,
                              std::string name = info.param;
                              return name.substr(5, name.size() - 9);
                          });
+
+// A game with stages cannot do without its actor, effect and stage-object
+// files, and every stage file is read at start-up: a missing or broken one
+// stops start-up with exit code 1 and a message naming it. The whole game starts.
+TEST(StageGameStartUp, MissingActionFilesAndBrokenStagesStopIt)
+{
+    struct Case {
+        const char* file;  // nullptr: nothing is damaged
+        bool removed;      // else its first count is one no file could hold
+    };
+    const Case cases[] = {
+        {nullptr, false},
+        {"data/ActPlayer.dat", true},
+        {"data/ActEnemy.dat", true},
+        {"data/ActEffect.dat", true},
+        {"data/ActGimmick.dat", true},
+        {"data/ActGimmickMove.dat", true},
+        {"data/ActStage1.dat", false},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = MakeTempDir("stage-start-up");
+        ASSERT_TRUE(MakeFixtureGame(dir) && MakeFixtureStage(dir));
+        std::filesystem::copy_file(dir + "/data/ActStage0.dat", dir + "/data/ActStage1.dat");
+        if (c.file != nullptr && c.removed) {
+            std::filesystem::remove(dir + "/" + c.file);
+        } else if (c.file != nullptr) {
+            FILE* file = std::fopen((dir + "/" + c.file).c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::fwrite("\xff\xff\xff\x7f\x01\0\0\0", 1, 8, file);
+            std::fclose(file);
+        }
+        ::testing::internal::CaptureStderr();
+        const int started = StartHeadlessGame(dir);
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        if (c.file == nullptr) {
+            EXPECT_EQ(started, ExitOrderly) << message;
+            EXPECT_EQ(StageCount, 2);
+            EndGame();
+            continue;
+        }
+        EXPECT_EQ(started, ExitBadData) << c.file;
+        EXPECT_NE(message.find(c.file), std::string::npos) << message;
+    }
+}

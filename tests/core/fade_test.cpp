@@ -1,5 +1,8 @@
 #include "core/clock.h"
 #include "core/fade.h"
+#include "platform/platform.h"
+#include "support/bmp_writer.h"
+#include "support/fixture_game.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,52 @@ TEST(Fade, AccumulatorCarriesRemaindersAndANewFadeContinuesTheCount)
     SetFade(FadeFromPicture, 10);
     Frame(10);
     EXPECT_EQ(Fade.count, 3);
+}
+
+// The cover as it shows: a white fade picture over a black scene. Fading
+// towards the picture, the screen grows lighter with the steps done; fading
+// away from it, darker; after a fade to the picture the picture stays whole,
+// even over a fade away that is still running.
+TEST(Fade, TheCoverShowsThePictureInTheRightDirection)
+{
+    PlatformConfig config;
+    config.backend = PlatformBackend::Headless;
+    ASSERT_TRUE(PlatformStart(config));
+    const std::string path = MakeTempDir("fade") + "/white.bmp";
+    ASSERT_TRUE(WriteBmp(path, 640, 480, [](int, int) { return Rgb{255, 255, 255}; }));
+    Fade.picture = LoadPicture(path);
+    struct Case {
+        int firstMode;   // a fade run to its end first, or FadeNone
+        int mode;
+        int ms;          // at step 1, the steps done
+        int grey;
+    };
+    const Case cases[] = {
+        {FadeNone, FadeToPicture, 64, 64},
+        {FadeNone, FadeToPicture, 200, 200},
+        {FadeNone, FadeFromPicture, 64, 191},
+        {FadeToPicture, FadeNone, 16, 255},
+        {FadeToPicture, FadeFromPicture, 100, 255},
+    };
+    for (const Case& c : cases) {
+        ResetFade();
+        if (c.firstMode != FadeNone) {
+            SetFade(c.firstMode, 1);
+            Frame(255);
+        }
+        if (c.mode != FadeNone) SetFade(c.mode, 1);
+        ClearScreen();
+        Frame(c.ms);
+        PresentScreen();
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        ASSERT_TRUE(PresentedPixel(320, 240, red, green, blue));
+        EXPECT_NEAR(green, c.grey, 2) << c.firstMode << " " << c.mode << " " << c.ms;
+    }
+    ResetFade();
+    Fade.picture = -1;
+    PlatformShutdown();
 }
 
 } // namespace

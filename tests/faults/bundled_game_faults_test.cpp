@@ -1,7 +1,7 @@
 // The bundled game against damaged surroundings: every definition file broken
-// in turn, as a table (start-up files stop the game with a message naming the
-// file and exit code 1; stage and scenario files, read during play, are named
-// in a warning while the game plays on), pictures and sounds deleted (handles -1,
+// in turn, as a table (start-up files, the stage files among them, stop the
+// game with a message naming the file and exit code 1; scenario files, read
+// during play, are named in a warning while the game plays on), pictures and sounds deleted (handles -1,
 // the game runs), and a read-only working directory (the game runs on the
 // values in memory).
 #include "adventure/scenario_player.h"
@@ -88,7 +88,7 @@ enum class Outcome {
 
 Outcome Expected(const std::string& file, Damage damage)
 {
-    const bool readInPlay = StartsWith(file, "ActStage") || StartsWith(file, "AdvScenario") || file == "ActEvent.dat";
+    const bool readInPlay = StartsWith(file, "AdvScenario") || file == "ActEvent.dat";
     if (damage == Damage::Empty) {
         // A file that ends early reads as zeros: an empty list file is an empty
         // list, an empty stage or scenario an empty one. Only the common file

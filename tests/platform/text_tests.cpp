@@ -89,4 +89,20 @@ TEST_F(TextTest, CachedTextRedrawsIdenticallyAndDifferentColoursShowUp)
     EXPECT_GT(red.edge, white.edge);
 }
 
+// The status line's "Time_" at the default size: the underscore, which the
+// font's own hinting would squeeze to nothing, is drawn below the baseline,
+// and the text measures what it always did (eight pixels a character).
+TEST_F(TextTest, TheUnderscoreOfTimeIsDrawnAtSixteen)
+{
+    ASSERT_EQ(FontSize(), 16);
+    EXPECT_EQ(TextWidth("Time_000"), 64);
+    DrawText(100, 100, "Time_000", MakeColour(255, 255, 255), MakeColour(255, 0, 0));
+    // Under the fifth character, below the other characters' feet and edges:
+    // the thin line is drawn lightly, so every lit pixel counts.
+    const Counts underscore = CountColours(132, 115, 140, 120);
+    EXPECT_GE(underscore.body + underscore.edge + underscore.other, 8);
+    const Counts besides = CountColours(100, 115, 131, 120);  // short of its edge
+    EXPECT_EQ(besides.body + besides.edge + besides.other, 0);
+}
+
 } // namespace

@@ -9,8 +9,12 @@
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
+#include "platform/platform.h"
 #include "stage/action_flow.h"
 #include "stage/sequences.h"
+#include "stage/stage_loading.h"
+#include "support/fixture_game.h"
+#include "support/wav_writer.h"
 #include "world/map.h"
 
 namespace {
@@ -131,6 +135,36 @@ TEST_F(Sequences, ReadyShowsTwoSecondsFromItsStartThenPlays)
     EXPECT_EQ(RemainingTime, 400000);
     ASSERT_FALSE(Effects.empty());
     EXPECT_EQ(Effects.back().kind, EffectAppear);
+}
+
+// A boss that comes into view during Ready starts the boss music; the end of
+// Ready then leaves it playing alone. Without a boss, Ready starts the stage music.
+TEST_F(Sequences, ReadyStartsTheStageMusicUnlessTheBossMusicPlays)
+{
+    const std::string dir = MakeTempDir("ready-music");
+    ASSERT_TRUE(WriteToneWav(dir + "/tone.wav", 5000));
+    Stage.musicHandles = {LoadSound(dir + "/tone.wav", 3), LoadSound(dir + "/tone.wav", 3)};
+    const int stageMusic = Stage.musicHandles[MusicStage];
+    const int bossMusic = Stage.musicHandles[MusicBoss];
+    ASSERT_NE(bossMusic, -1);
+    for (bool bossCame : {false, true}) {
+        StopSound(stageMusic);
+        StopSound(bossMusic);
+        ResetSequences();
+        ResetFade();
+        ActionState = Ready;
+        int frame = 0;
+        FramesUntil(
+            [&] {
+                RunReady();
+                if (bossCame && ++frame == 10) PlaySound(bossMusic, true);
+            },
+            [] { return ActionState == Playing; });
+        EXPECT_EQ(SoundPlaying(stageMusic), !bossCame) << bossCame;
+        EXPECT_EQ(SoundPlaying(bossMusic), bossCame) << bossCame;
+    }
+    StopSound(stageMusic);
+    StopSound(bossMusic);
 }
 
 }  // namespace

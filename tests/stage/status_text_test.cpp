@@ -67,7 +67,7 @@ TEST(Bonuses, SetUpByStageAndDifficulty)
         int other;
     };
     for (Case c : std::vector<Case>{{2, 2, 2000, 2500}, {2, 4, 1000, 1250}, {0, 4, 750, 1250}, {5, 1, 8000, 5000},
-                                    {6, 1, 0, 5000}}) {
+                                    {6, 1, 8000, 5000}}) {  // beyond the tables: the last stage's
         DifficultyDivisor = c.divisor;
         SetUpStageBonuses(StageTableEntry(StageClearBonusTable, c.stage));
         EXPECT_EQ(ClearBonus, c.clear) << c.stage;

@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "defs/actor_defs.h"
 #include "defs/definition_file.h"
+#include "defs/effect_defs.h"
 #include "defs/gimmick_defs.h"
 #include "defs/gimmick_move_defs.h"
 #include "defs/stage_def.h"
@@ -185,10 +186,18 @@ bool WriteStagePictures(const std::string& dir)
     return ok;
 }
 
+// A game with stages must have its enemy and effect files, even empty ones.
+bool WriteNoEnemiesOrEffects(const std::string& dir)
+{
+    std::string error;
+    return WriteDefinitionFile(dir + "/data/ActEnemy.dat", ActorFile{}, error) &&
+           WriteDefinitionFile(dir + "/data/ActEffect.dat", EffectFile{}, error);
+}
+
 } // namespace
 
 bool MakeFixtureStage(const std::string& dir)
 {
     return WritePlayerPictures(dir) && WritePlayer(dir) && WriteStage(dir) && WriteLift(dir) &&
-           WriteStagePictures(dir);
+           WriteStagePictures(dir) && WriteNoEnemiesOrEffects(dir);
 }

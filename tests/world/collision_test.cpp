@@ -135,6 +135,44 @@ TEST_F(CollisionTest, SlopesRaiseTheTopUnderTheLeadingFoot)
     }
 }
 
+// Two tiles pushing one axis in opposite directions: a later contact takes
+// over when the push found so far is smaller than the later one's depth. A
+// positive push thus holds against a shallower opposite contact, while a
+// negative one gives way to any later contact.
+TEST_F(CollisionTest, OppositePushesOnOneAxisFollowTheOrderAndTheDepth)
+{
+    struct Tile {
+        int column, row, top, bottom;  // top and bottom inside the cell
+    };
+    struct Case {
+        const char* name;
+        int x;
+        Tile first, second;  // in the order the tiles are visited
+        int pushY;
+    };
+    // The body is 32 x 64 at y 200: its vertical probe reaches y 200..264, and
+    // x + 10 .. x + 22, which spans columns 3 and 4 from x 112 on.
+    const Case cases[] = {
+        {"a ceiling 3 deep, then a floor 2 deep: the floor", 100, {3, 6, 0, 11}, {3, 8, 6, 32}, 2},
+        {"a floor 2 deep, then a ceiling 4 deep: the ceiling", 112, {3, 8, 6, 32}, {4, 6, 0, 12}, -4},
+        {"a floor 5 deep, then a ceiling 3 deep: the floor", 112, {3, 8, 3, 32}, {4, 6, 0, 11}, 5},
+    };
+    for (const Case& c : cases) {
+        MakeOpenStage(20, 15);
+        for (const Tile& t : {c.first, c.second}) {
+            SetTile(t.column, t.row, static_cast<int>(Stage.tileCollision.size()));
+            Stage.tileCollision.push_back({0, t.top, 32, t.bottom, 0.0});
+        }
+        actor = Actor{};
+        actor.x = c.x;
+        actor.y = 200;
+        int pushX = 0, pushY = 0;
+        EXPECT_EQ(Collide(pushX, pushY), ContactFloor | ContactCeiling) << c.name;
+        EXPECT_EQ(pushY, c.pushY) << c.name;
+        EXPECT_EQ(pushX, 0) << c.name;
+    }
+}
+
 class ObjectRideTest : public CollisionTest {
 protected:
     void SetUp() override
@@ -188,6 +226,54 @@ TEST_F(ObjectRideTest, ObjectsInStateTwoAreNotSolid)
     int pushX = 0, pushY = 0;
     EXPECT_EQ(Collide(pushX, pushY), 0);
     EXPECT_EQ(pushX, 0);
+}
+
+// A rider moves with the lift by exactly the lift's step, up or down as well
+// as sideways.
+TEST_F(ObjectRideTest, ARiderMovesByExactlyTheLiftsStep)
+{
+    const StepMove steps[] = {{0, -3}, {0, 4}, {-2, 5}};
+    for (const StepMove& step : steps) {
+        GimmickMoves[0].stepMoves = {step};
+        actor.x = 110;
+        actor.y = 300 - 64;
+        actor.moveY = 7;
+        int pushX = 0, pushY = 0;
+        EXPECT_EQ(Collide(pushX, pushY), ContactFloor) << step.dx << " " << step.dy;
+        ApplyMovement(actor, pushX, pushY);
+        EXPECT_EQ(actor.x, 110 + step.dx) << step.dx << " " << step.dy;
+        EXPECT_EQ(actor.y, 300 - 64 + step.dy) << step.dx << " " << step.dy;
+    }
+}
+
+// Only standing on an object carries: walking into its side or rising into
+// it from below meets it without being dragged along, and does not start it.
+TEST_F(ObjectRideTest, OnlyAFloorContactCarries)
+{
+    struct Case {
+        const char* name;
+        int x, y, moveX, moveY;
+        int flags, pushX, pushY;
+    };
+    // The lift covers x 100..196, y 300..316 and steps by (2, -3).
+    const Case cases[] = {
+        {"walking into its side", 66, 280, 5, 0, ContactWallRight, 3, 0},
+        {"rising into it from below", 110, 318, 0, -4, ContactCeiling, 0, -2},
+    };
+    def.enemySide = 0;
+    GimmickMoves[0].stepMoves = {{2, -3}};
+    for (const Case& c : cases) {
+        actor = Actor{};
+        actor.x = c.x;
+        actor.y = c.y;
+        actor.moveX = c.moveX;
+        actor.moveY = c.moveY;
+        int pushX = 0, pushY = 0;
+        EXPECT_EQ(Collide(pushX, pushY), c.flags) << c.name;
+        EXPECT_EQ(pushX, c.pushX) << c.name;
+        EXPECT_EQ(pushY, c.pushY) << c.name;
+        EXPECT_EQ(Gimmicks[0].state, GimmickWaiting) << c.name;
+    }
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include "actors/effects.h"
 #include "actors/motion_step.h"
 #include "core/clock.h"
+#include "core/resource_registry.h"
 #include "platform/platform.h"
 #include "stage/action_flow.h"
 #include "support/stage_test.h"
 #include "support/bmp_writer.h"
+#include "support/wav_writer.h"
 #include "world/motion.h"
 
 namespace {
@@ -168,6 +170,37 @@ TEST_F(MotionTest, StunnedActorsFlashByMultiplyingOnTheOddPhase)
         const int blue = static_cast<int>(PixelColour(4, 4) & 0xFF);
         // Multiplied on the odd phase: the screen's 200 times the picture's 128.
         EXPECT_NEAR(blue, phase == 1 ? 200 * 128 / 255 : 128, 2) << phase;
+    }
+}
+
+// A motion's sound plays in the step that reaches its frame and in no other:
+// frame 0's only when the motion starts, never when it loops back.
+TEST_F(MotionTest, SoundsPlayWhenTheirFrameIsReachedAndOnlyThen)
+{
+    ASSERT_TRUE(WriteToneWav("beep.wav", 500));
+    const int beep = LoadSound("beep.wav", 3);
+    ASSERT_NE(beep, -1);
+    Resources.tables[ResourceSound] = {beep};
+    SetFrames({1, 1, 1});
+    struct Case {
+        int frame;
+        std::vector<bool> played;  // start, 1, 2, wrap, 1, 2, wrap
+    };
+    const Case cases[] = {
+        {0, {true, false, false, false, false, false, false}},
+        {2, {false, false, true, false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        actor = Actor{};
+        actor.currentMotion = 1;
+        def.motions[0].sounds = {{0, c.frame}};
+        std::vector<bool> played;
+        for (size_t step = 0; step < c.played.size(); ++step) {
+            StepMotion(0, def, actor);
+            played.push_back(SoundPlaying(beep));
+            StopSound(beep);
+        }
+        EXPECT_EQ(played, c.played) << "frame " << c.frame;
     }
 }
 
