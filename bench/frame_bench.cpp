@@ -10,6 +10,8 @@
 //   - the peak resident memory of a whole play session: at most 200 MB.
 // The machine these run on is shared, so the budgets are judged on CPU time
 // (wall time is reported too). items_per_second is frames per second.
+// The game plays in linked copies of build/game and build/game-pac, so what a
+// player saved there is not read and what the benchmarks save is not left there.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -24,6 +26,7 @@
 
 #include "app/game.h"
 #include "busy_stage.h"
+#include "game_copy.h"
 #include "play_session.h"
 
 namespace {
@@ -35,6 +38,9 @@ constexpr double ArchiveStartupFactor = 1.3;
 constexpr double SessionMemoryBudgetMb = 200.0;
 constexpr double MinPlayingShare = 0.9;  // of the busy frames spent in play
 constexpr const char* PlaySessionFlag = "--play-session";
+
+// The copies of the two game trees the benchmarks play in; made in main().
+std::string LooseGame, PackedGame;
 
 double CpuMs()
 {
@@ -48,17 +54,17 @@ double WallMs()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-bool EnterGame(benchmark::State& state, const char* dir)
+bool EnterGame(benchmark::State& state, const std::string& dir)
 {
     std::error_code error;
-    std::filesystem::current_path(dir, error);
+    std::filesystem::current_path(dir, error);  // an empty name (no copy made) fails too
     if (error) state.SkipWithError("the bundled game is not built (build the 'game' target)");
     return !error;
 }
 
 void TitleFrames(benchmark::State& state, bool drawing)
 {
-    if (!EnterGame(state, TESSAROON_GAME_DIR)) return;
+    if (!EnterGame(state, LooseGame)) return;
     PlatformConfig config;
     config.backend = PlatformBackend::Headless;
     config.headlessDrawing = drawing;
@@ -86,7 +92,7 @@ void BM_TitleFrameLogicOnly(benchmark::State& state) { TitleFrames(state, false)
 // the share of the budget they use (below 1 is within it).
 void BusyFrames(benchmark::State& state, bool drawing)
 {
-    if (!EnterGame(state, TESSAROON_GAME_DIR)) return;
+    if (!EnterGame(state, LooseGame)) return;
     if (!StartBusyStage(drawing)) {
         state.SkipWithError("the last stage never reached play");
         EndGame();
@@ -118,7 +124,7 @@ struct StartupTimes {
 };
 
 // Start-up and the first frame (the first presented title screen), then shutdown.
-bool StartToFirstFrame(const char* dir, StartupTimes& times)
+bool StartToFirstFrame(const std::string& dir, StartupTimes& times)
 {
     std::error_code error;
     std::filesystem::current_path(dir, error);
@@ -143,8 +149,8 @@ void BM_StartupLooseAndArchives(benchmark::State& state)
     StartupTimes loose, packed;
     bool ok = true;
     for (auto _ : state) {
-        ok = StartToFirstFrame(TESSAROON_GAME_DIR, loose) && ok;
-        ok = StartToFirstFrame(TESSAROON_GAME_PAC_DIR, packed) && ok;
+        ok = StartToFirstFrame(LooseGame, loose) && ok;
+        ok = StartToFirstFrame(PackedGame, packed) && ok;
     }
     if (!ok) {
         state.SkipWithError("the game did not start from build/game or build/game-pac");
@@ -161,21 +167,24 @@ void BM_StartupLooseAndArchives(benchmark::State& state)
 }
 
 // The session runs in a fresh process (this program again), so what the other
-// benchmarks have touched is not counted.
+// benchmarks have touched is not counted, and in a fresh copy of the game, so
+// it starts from no saved files, as a new player does.
 void BM_PlaySessionPeakMemory(benchmark::State& state)
 {
     double peakMb = 0, cpuMs = 0;
     bool ok = true;
     for (auto _ : state) {
-        const pid_t child = fork();
+        const std::string game = LinkGameCopy(TESSAROON_GAME_DIR);
+        const pid_t child = game.empty() ? -1 : fork();
         if (child == 0) {
-            execl("/proc/self/exe", "frame_bench", PlaySessionFlag, static_cast<char*>(nullptr));
+            execl("/proc/self/exe", "frame_bench", PlaySessionFlag, game.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;
         rusage usage{};
         ok = child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status) &&
              WEXITSTATUS(status) == 0 && ok;
+        RemoveGameCopy(game);
         peakMb = std::max(peakMb, static_cast<double>(usage.ru_maxrss) / 1024.0);
         cpuMs += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
@@ -197,15 +206,22 @@ BENCHMARK(BM_PlaySessionPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], PlaySessionFlag) == 0) {
+    // The session's child plays in the copy its parent made: --play-session DIR.
+    if (argc == 3 && std::strcmp(argv[1], PlaySessionFlag) == 0) {
         std::error_code error;
-        std::filesystem::current_path(TESSAROON_GAME_DIR, error);
+        std::filesystem::current_path(argv[2], error);
         if (error) return 2;
         return PlayWholeSession();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    LooseGame = LinkGameCopy(TESSAROON_GAME_DIR);
+    PackedGame = LinkGameCopy(TESSAROON_GAME_PAC_DIR);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
+    RemoveGameCopy(LooseGame);
+    RemoveGameCopy(PackedGame);
     return 0;
 }

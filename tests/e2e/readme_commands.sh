@@ -14,7 +14,6 @@ work="$(mktemp -d)"
 . "$root/tests/e2e/window_helpers.sh"
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-saved_files=(Config.dat SaveData.dat RankData.dat)
 export XDG_DATA_HOME="$work/xdg"
 
 # ---- the play command --------------------------------------------------------
@@ -30,7 +29,7 @@ shot="$(ls "$XDG_DATA_HOME"/tessaroon/screenshots/tessaroon-*.png 2>/dev/null | 
 [[ "$(basename "$shot")" =~ ^tessaroon-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "screenshot named $(basename "$shot")"
 [ "$(od -An -tx1 -N4 "$shot" | tr -d ' ')" = "89504e47" ] || fail "the screenshot is not a PNG"
 escape_ends_game
-for file in "${saved_files[@]}"; do
+for file in Config.dat SaveData.dat RankData.dat; do
   [ -f "$XDG_DATA_HOME/tessaroon/$file" ] || fail "the play command kept no $file in the player's data directory"
   [ ! -e "$root/build/game/$file" ] || fail "the play command wrote $file into build/game"
 done
@@ -38,9 +37,8 @@ ls "$root"/build/game/*.png >/dev/null 2>&1 && fail "a screenshot went into the 
 echo "play command ok: window, F12 -> $(basename "$shot"), Escape -> 0"
 
 # ---- the built game, headless ----------------------------------------------------
-mkdir "$work/game"
-cp -r "$root/build/game/." "$work/game/"
-for file in "${saved_files[@]}"; do rm -f "$work/game/$file"; done
+. "$root/tests/support/game_copy.sh"
+game_copy "$root/build/game" "$work/game" link
 "$root/build/tools/headless/tessaroon-headless" --game "$work/game" --frames 400 --state "$work/built.json"
 grep -q '"stageCount": 6' "$work/built.json" || fail "the built game: $(cat "$work/built.json")"
 echo "built game ok: 400 frames headless"

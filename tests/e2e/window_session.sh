@@ -15,12 +15,9 @@ work="$(mktemp -d)"
 . "$here/window_helpers.sh"
 trap cleanup EXIT
 # The game's files shared, its saved data its own.
-mkdir "$work/window" "$work/headless"
-for dir in window headless; do
-  for part in "$game"/*; do
-    case "$(basename "$part")" in *.dat) ;; *) ln -s "$part" "$work/$dir/" ;; esac
-  done
-done
+. "$here/../support/game_copy.sh"
+game_copy "$game" "$work/window" link
+game_copy "$game" "$work/headless" link
 
 # The headless runner: at 16 ms a frame, confirm at 2 s, pause at 10 s (well
 # past the title card and Ready, whatever the real clock adds), shot at 10.5 s.

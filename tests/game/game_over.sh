@@ -15,7 +15,6 @@ goal="$(header_value "$script" "goal")"
 for tree in "$@"; do
   name="$(basename "$tree")"
   game="$(scratch_tree "$tree" "$name")"
-  rm -f "$game/RankData.dat"
   gameOver="$work/$name-game-over.png"
   table="$work/$name-table.png"
   replay "$game" "$script" "$work/$name.json" --shot "$((goal - 150)):$gameOver" --shot "$((goal + 80)):$table"

@@ -3,15 +3,17 @@
 # recorded script, and checks on the state JSON and the screenshots.
 # Sourced; expects `headless` (the runner) and `here` (this folder) to be set.
 
+. "$here/../support/game_copy.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# scratch_tree TREE NAME: a private copy of TREE in $work/NAME; prints its path.
+# scratch_tree TREE NAME: a private copy of TREE in $work/NAME, without the
+# player's files a run there may have left; prints its path.
 scratch_tree() {
   rm -rf "$work/$2"
-  cp -r "$1" "$work/$2"
+  game_copy "$1" "$work/$2" copy
   echo "$work/$2"
 }
 

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The playthrough proofs neither read nor change what a player left in the game
+# trees: every tree given gets a player's files planted (a high-score table no
+# run can top, story progress to the last stage, a configuration with no
+# buttons mapped on the hard difficulty, a settings file, a save temporary of a
+# killed game, a screenshot), the proofs are replayed on it, and the trees must
+# come out as they went in. The planted files are removed afterwards, whatever
+# happened, and any the tree held before are put back.
+# Usage: planted_saves.sh TESSAROON_HEADLESS TREE...
+set -euo pipefail
+headless="$(realpath "$1")"
+shift
+trees=("$@")
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/../support/game_copy.sh"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+kept="$(mktemp -d)"
+planted=("${player_files[@]}" RankData.dat.tmp-999999)
+
+put_back() {
+  local i name
+  for i in "${!trees[@]}"; do
+    for name in "${planted[@]}"; do
+      rm -f "${trees[$i]:?}/$name"
+      if [ -e "$kept/$i/$name" ]; then mv "$kept/$i/$name" "${trees[$i]}/"; fi
+    done
+  done
+  rm -rf "$kept"
+}
+trap put_back EXIT
+trap 'exit 1' INT TERM HUP
+
+# Little-endian 32-bit words, as the saved files hold them.
+words() { python3 -c 'import struct,sys; sys.stdout.buffer.write(struct.pack(f"<{len(sys.argv)-1}I", *map(int, sys.argv[1:])))' "$@"; }
+
+plant() {
+  local tree="$1"
+  words 0 0 0 0 0 0 0 0 0 0 1 > "$tree/Config.dat"   # ten unmapped buttons, difficulty divisor 1
+  words 6 > "$tree/SaveData.dat"
+  for row in 0 1 2 3 4 5 6 7; do
+    words $((4000000000 - row)) 0 0 0 0    # a score and a zero date
+  done > "$tree/RankData.dat"
+  cp "$tree/RankData.dat" "$tree/RankData.dat.tmp-999999"
+  echo '{"fullscreen": true, "volume": 0}' > "$tree/Settings.json"
+  echo "an old F12 screenshot" > "$tree/screenshot.png"
+}
+
+# Every file in the tree with its size and time: a run that wrote into the tree,
+# or removed a file from it, changes this.
+listing() { find "$1" ! -type d -printf '%P %s %T@\n' | sort; }
+
+for i in "${!trees[@]}"; do
+  mkdir "$kept/$i"
+  for name in "${planted[@]}"; do
+    if [ -e "${trees[$i]}/$name" ]; then mv "${trees[$i]}/$name" "$kept/$i/"; fi
+  done
+  plant "${trees[$i]}"
+  listing "${trees[$i]}" > "$kept/$i.before"
+done
+
+"$here/stages_play.sh" "$headless" "${trees[@]}"
+"$here/story_play.sh" "$headless" "${trees[@]}"
+"$here/game_over.sh" "$headless" "${trees[@]}"
+# The last stage's clear ends on the high-score table, on its first row.
+TESSAROON_STAGES=6 "$here/clear_stages.sh" "$headless" "${trees[0]}"
+
+for i in "${!trees[@]}"; do
+  listing "${trees[$i]}" | diff "$kept/$i.before" - || fail "${trees[$i]} changed while the proofs played"
+done
+echo "the proofs passed on trees holding a player's files, and left them as they were"
