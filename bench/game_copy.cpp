@@ -1,6 +1,6 @@
 #include "game_copy.h"
 
-#include "menus/saved_data.h"
+#include "core/saved_data.h"
 
 #include <cstdlib>
 #include <filesystem>
