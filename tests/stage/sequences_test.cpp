@@ -6,6 +6,7 @@
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/player.h"
+#include "actors/stage_music.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
