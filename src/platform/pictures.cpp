@@ -139,5 +139,11 @@ void CountPictureResources(PlatformResourceCounts& counts)
             ++counts.textures;
             counts.textureBytes += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
         }
+        // The headless screen's own blit surfaces are its textures in all but name.
+        for (const SDL_Surface* surface : source.blits) {
+            if (surface == nullptr) continue;
+            ++counts.textures;
+            counts.textureBytes += static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+        }
     }
 }

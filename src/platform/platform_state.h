@@ -34,6 +34,8 @@ struct PlatformRuntime {
     // Current blend mode and its parameter, as SetBlend was given them.
     int blendMode = BlendNone;
     int blendParameter = 0;
+    // A benchmark notes the frame's SDL calls (draw_recording.cpp).
+    bool recordingDraws = false;
 };
 
 extern PlatformRuntime Platform;
@@ -62,6 +64,15 @@ void CountPictureResources(PlatformResourceCounts& counts);
 void ShutdownImageData();
 void ShutdownText();
 void CountTextResources(PlatformResourceCounts& counts);
+
+// Noting the SDL calls of a frame while Platform.recordingDraws is on.
+void RecordFrameStart();
+void RecordFrameEnd();
+void RecordSomethingGone();
+void RecordBlit(SDL_Surface* surface, const SDL_Rect& from, const SDL_Rect& to);
+void RecordCopy(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to, double degrees,
+                SDL_RendererFlip flip);
+void RecordTriangle(const SDL_Vertex* corners, SDL_BlendMode mode);
 
 // ---- Shared helpers ---------------------------------------------------------
 
