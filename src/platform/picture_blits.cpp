@@ -72,6 +72,7 @@ bool BlitPictureStraight(int handle, bool transparent, bool mirrored, const SDL_
     const PictureEntry* entry = FindPicture(handle);
     if (entry == nullptr) return false;
     PictureSource& source = PictureSources[static_cast<size_t>(entry->source)];
+    if (SourcePixels(source) == nullptr) return false;
     const PictureCoverage coverage = transparent ? SourceCoverage(source) : PictureCoverage::Opaque;
     if (coverage == PictureCoverage::Partial) return false;
     const bool keyed = coverage == PictureCoverage::OnOff;

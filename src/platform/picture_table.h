@@ -20,9 +20,14 @@ enum class PictureCoverage : int { Unknown = 0, Opaque, OnOff, Partial };
 constexpr size_t PictureKindCount = 12;
 
 struct PictureSource {
-    SDL_Surface* pixels = nullptr;   // ARGB8888, kept to build the looks on demand
-    bool hasAlpha = false;           // the file carried its own transparency
-    int handles = 0;                 // live handles showing this source
+    // ARGB8888, kept to build the looks on demand. Pictures whose size the file's
+    // header gives are decoded when first drawn (see SourcePixels): start-up then
+    // decodes only what the title shows.
+    SDL_Surface* pixels = nullptr;
+    std::vector<uint8_t> encoded;    // the file, until decoded
+    int width = 0, height = 0;
+    bool hasAlpha = false;           // the file carried its own transparency (known once decoded)
+    int handles = 0;                 // live handles showing this source; 0: a free slot
     PictureCoverage coverage = PictureCoverage::Unknown;
     // One texture per look, opaque or cut out, plain or mirrored (see
     // TextureSlot); made on first use.
@@ -60,6 +65,10 @@ void ConvertPictureLook(const PictureSource& source, PictureKind kind, int param
                         std::vector<uint32_t>& converted);
 
 PictureCoverage SourceCoverage(PictureSource& source);
+
+// The source's pixels, decoded now if they were not yet; null when the file
+// does not decode (to the size its header gave), and the picture draws nothing.
+const SDL_Surface* SourcePixels(PictureSource& source);
 
 // What to hand SDL for drawing one picture: the texture, the handle's rectangle
 // in it and the flips still to do while copying.

@@ -110,6 +110,18 @@ void ConvertPictureLook(const PictureSource& source, PictureKind kind, int param
     }
 }
 
+const SDL_Surface* SourcePixels(PictureSource& source)
+{
+    if (source.pixels != nullptr || source.encoded.empty()) return source.pixels;
+    source.pixels = DecodeArgbSurface(source.encoded, source.hasAlpha);
+    source.encoded = {};
+    if (source.pixels != nullptr && (source.pixels->w != source.width || source.pixels->h != source.height)) {
+        SDL_FreeSurface(source.pixels);
+        source.pixels = nullptr;
+    }
+    return source.pixels;
+}
+
 PictureCoverage SourceCoverage(PictureSource& source)
 {
     if (source.coverage != PictureCoverage::Unknown) return source.coverage;
@@ -132,6 +144,7 @@ PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip fl
     const PictureEntry* entry = Platform.started ? FindPicture(handle) : nullptr;
     if (entry == nullptr) return prepared;
     PictureSource& source = PictureSources[static_cast<size_t>(entry->source)];
+    if (SourcePixels(source) == nullptr) return prepared;
     const int mode = Platform.blendMode;
     const bool premirror = (flip & SDL_FLIP_HORIZONTAL) != 0 && Platform.softwareRenderer;
     const PictureKind kind{LookForBlend(mode), transparent, premirror};

@@ -80,6 +80,12 @@ void RecordTriangle(const SDL_Vertex* corners, SDL_BlendMode mode);
 // 32-bit ARGB surface. hasAlpha tells whether the file carried transparency of
 // its own (an alpha channel or a transparent palette entry). Null on failure.
 SDL_Surface* LoadArgbSurface(const std::string& path, bool& hasAlpha);
+// The two halves of it: the file's bytes, and decoding them.
+bool ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes);
+SDL_Surface* DecodeArgbSurface(const std::vector<uint8_t>& bytes, bool& hasAlpha);
+// The width and height a PNG or BMP file's header gives; false for anything
+// else, or sizes no picture has.
+bool PeekPictureSize(const std::vector<uint8_t>& bytes, int& width, int& height);
 
 // One flat colour (a triangle, the tint of text glyphs) under a blend mode:
 // the SDL blend mode and the colour and alpha to draw with.
