@@ -58,11 +58,12 @@ int BusyInput()
 
 } // namespace
 
-bool StartBusyStage(bool drawing)
+bool StartBusyStage(bool drawing, bool blendEveryPicture)
 {
     PlatformConfig config;
     config.backend = PlatformBackend::Headless;
     config.headlessDrawing = drawing;
+    config.blendEveryPicture = blendEveryPicture;
     ResetGameState();
     if (StartGame(config) != ExitOrderly) return false;
     Scene = SceneAction;

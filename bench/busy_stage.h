@@ -9,7 +9,8 @@ struct BusyCounts {
 
 // Starts the game headless in the current working directory and plays into the
 // last stage. False when the game does not start or never reaches play.
-bool StartBusyStage(bool drawing);
+// blendEveryPicture draws as drawing once did, for comparing (see PlatformConfig).
+bool StartBusyStage(bool drawing, bool blendEveryPicture = false);
 
 // One frame of the busy moment, kept busy: enemies topped up to the crowd size,
 // the player's life and the stage clock kept full so the moment does not end

@@ -10,12 +10,32 @@ namespace {
 
 constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 
+int PictureWidth(int handle)
+{
+    const PictureEntry* entry = FindPicture(handle);
+    return entry == nullptr ? 0 : entry->rect.w;
+}
+
+int PictureHeight(int handle)
+{
+    const PictureEntry* entry = FindPicture(handle);
+    return entry == nullptr ? 0 : entry->rect.h;
+}
+
 void CopyPicture(int handle, bool transparent, const SDL_Rect& destination, double degrees,
                  SDL_RendererFlip flip)
 {
     if (!Platform.drawing) return;
-    const PreparedPicture picture = PreparePicture(handle, transparent, flip);
+    const bool plainCopy = degrees == 0.0 && (flip & SDL_FLIP_VERTICAL) == 0 &&
+                           destination.w == PictureWidth(handle) && destination.h == PictureHeight(handle);
+    const bool mirrored = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    if (plainCopy && BlitPictureStraight(handle, transparent, mirrored,
+                                         SDL_Rect{0, 0, destination.w, destination.h}, destination.x,
+                                         destination.y))
+        return;
+    const PreparedPicture picture = PreparePicture(handle, transparent, flip, plainCopy);
     if (picture.texture == nullptr) return;
+    if (Platform.recordingDraws) RecordCopy(picture.texture, &picture.source, destination, degrees, picture.flip);
     if (degrees == 0.0 && picture.flip == SDL_FLIP_NONE)
         SDL_RenderCopy(Platform.renderer, picture.texture, &picture.source, &destination);
     else
@@ -30,18 +50,6 @@ double SnappedDegrees(double radians)
     const double degrees = radians * DegreesPerRadian;
     const double quarter = std::round(degrees / 90.0) * 90.0;
     return std::fabs(degrees - quarter) < 1e-6 ? quarter : degrees;
-}
-
-int PictureWidth(int handle)
-{
-    const PictureEntry* entry = FindPicture(handle);
-    return entry == nullptr ? 0 : entry->rect.w;
-}
-
-int PictureHeight(int handle)
-{
-    const PictureEntry* entry = FindPicture(handle);
-    return entry == nullptr ? 0 : entry->rect.h;
 }
 
 Uint8 Channel(unsigned colour, int shift)
@@ -78,17 +86,20 @@ void DrawPictureStretched(int x1, int y1, int x2, int y2, int handle, bool trans
 void DrawPictureRegion(int destX, int destY, int srcX, int srcY, int width, int height, int handle,
                        bool transparent)
 {
-    const PreparedPicture picture = PreparePicture(handle, transparent, SDL_FLIP_NONE);
-    if (picture.texture == nullptr) return;
-    const SDL_Rect& source = picture.source;
+    if (!Platform.started || !Platform.drawing) return;
     // Only the part of the asked region that lies inside the picture is drawn,
     // at the place it would have had.
-    const SDL_Rect whole{0, 0, source.w, source.h};
+    const SDL_Rect whole{0, 0, PictureWidth(handle), PictureHeight(handle)};
     const SDL_Rect asked{srcX, srcY, width, height};
     SDL_Rect inside;
     if (SDL_IntersectRect(&whole, &asked, &inside) == SDL_FALSE) return;
-    const SDL_Rect from{source.x + inside.x, source.y + inside.y, inside.w, inside.h};
-    const SDL_Rect to{destX + inside.x - srcX, destY + inside.y - srcY, inside.w, inside.h};
+    const int toX = destX + inside.x - srcX, toY = destY + inside.y - srcY;
+    if (BlitPictureStraight(handle, transparent, false, inside, toX, toY)) return;
+    const PreparedPicture picture = PreparePicture(handle, transparent, SDL_FLIP_NONE, true);
+    if (picture.texture == nullptr) return;
+    const SDL_Rect from{picture.source.x + inside.x, picture.source.y + inside.y, inside.w, inside.h};
+    const SDL_Rect to{toX, toY, inside.w, inside.h};
+    if (Platform.recordingDraws) RecordCopy(picture.texture, &from, to, 0.0, SDL_FLIP_NONE);
     SDL_RenderCopy(Platform.renderer, picture.texture, &from, &to);
 }
 
@@ -115,6 +126,7 @@ void DrawFilledTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned
         {SDL_FPoint{static_cast<float>(x2), static_cast<float>(y2)}, tint, SDL_FPoint{0, 0}},
         {SDL_FPoint{static_cast<float>(x3), static_cast<float>(y3)}, tint, SDL_FPoint{0, 0}},
     };
+    if (Platform.recordingDraws) RecordTriangle(corners, blend.mode);
     SDL_SetRenderDrawBlendMode(Platform.renderer, blend.mode);
     SDL_RenderGeometry(Platform.renderer, nullptr, corners, 3, nullptr, 0);
 }

@@ -1,5 +1,6 @@
 // The picture handle table shared by loading (pictures.cpp), the lazily made
-// textures (picture_textures.cpp) and drawing (drawing.cpp).
+// textures (picture_textures.cpp), the headless screen's own blits
+// (picture_blits.cpp) and drawing (drawing.cpp).
 //
 // A handle names a rectangle of a source picture; cells and derived pictures
 // are more handles on the same source, which lives until its last handle goes.
@@ -12,13 +13,28 @@
 // How a source is turned into a texture for one kind of drawing.
 enum class PictureLook : int { Normal = 0, Inverted = 1, Multiply = 2 };
 
+// What drawing a source cut out leaves see-through: nothing, whole pixels
+// only, or pixels partly. Worked out from the pixels on the first cut-out draw.
+enum class PictureCoverage : int { Unknown = 0, Opaque, OnOff, Partial };
+
+constexpr size_t PictureKindCount = 12;
+
 struct PictureSource {
-    SDL_Surface* pixels = nullptr;   // ARGB8888, kept to build the looks on demand
-    bool hasAlpha = false;           // the file carried its own transparency
-    int handles = 0;                 // live handles showing this source
+    // ARGB8888, kept to build the looks on demand. Pictures whose size the file's
+    // header gives are decoded when first drawn (see SourcePixels): start-up then
+    // decodes only what the title shows.
+    SDL_Surface* pixels = nullptr;
+    std::vector<uint8_t> encoded;    // the file, until decoded
+    int width = 0, height = 0;
+    bool hasAlpha = false;           // the file carried its own transparency (known once decoded)
+    int handles = 0;                 // live handles showing this source; 0: a free slot
+    PictureCoverage coverage = PictureCoverage::Unknown;
     // One texture per look, opaque or cut out, plain or mirrored (see
     // TextureSlot); made on first use.
-    std::array<SDL_Texture*, 12> textures{};
+    std::array<SDL_Texture*, PictureKindCount> textures{};
+    // The same kinds as surfaces for the headless screen's own blits: opaque
+    // ones copy, cut-out ones skip a key colour run by run.
+    std::array<SDL_Surface*, PictureKindCount> blits{};
     // The multiply look bakes its parameter in; this is the one each of its
     // four textures was made for.
     std::array<int, 4> multiplyParameter{};
@@ -35,6 +51,25 @@ extern std::vector<PictureEntry> PictureEntries;
 // The entry behind a handle, or null for -1, unknown or released handles.
 const PictureEntry* FindPicture(int handle);
 
+// One way of turning a source's pixels into something to draw.
+struct PictureKind {
+    PictureLook look;
+    bool cutout;
+    bool mirrored;
+};
+
+size_t PictureKindSlot(PictureKind kind);
+
+// The source's pixels in `kind`'s look, row after row, alpha 0 where cut out.
+void ConvertPictureLook(const PictureSource& source, PictureKind kind, int parameter,
+                        std::vector<uint32_t>& converted);
+
+PictureCoverage SourceCoverage(PictureSource& source);
+
+// The source's pixels, decoded now if they were not yet; null when the file
+// does not decode (to the size its header gave), and the picture draws nothing.
+const SDL_Surface* SourcePixels(PictureSource& source);
+
 // What to hand SDL for drawing one picture: the texture, the handle's rectangle
 // in it and the flips still to do while copying.
 struct PreparedPicture {
@@ -46,6 +81,16 @@ struct PreparedPicture {
 // Chooses and prepares the texture for drawing `handle` with the current blend
 // mode and the asked flip. The software renderer would build a flipped copy on
 // every mirrored draw, so there a mirrored texture is made once and used instead.
-PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip flip);
+// A plain copy (unscaled, unturned) of a picture with nothing see-through in it
+// is copied without blending; everything else blends as SDL turns and scales
+// it only that way.
+PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip flip, bool plainCopy);
+
+// Draws `region` of the handle's rectangle unscaled with its top left at
+// (x, y) straight onto the headless screen when the picture can go there
+// without blending: copied whole, or skipping its see-through pixels. False
+// when that does not apply (a window, a fade, the multiply look, pixels partly
+// see-through); the caller then draws through a texture.
+bool BlitPictureStraight(int handle, bool transparent, bool mirrored, const SDL_Rect& region, int x, int y);
 
 void DestroySourceTextures(PictureSource& source);

@@ -32,31 +32,17 @@ uint32_t LookPixel(uint32_t pixel, PictureLook look, uint32_t alpha, uint32_t pa
     return 0xFF000000u | red << 16 | green << 8 | blue;
 }
 
-struct TextureKind {
-    PictureLook look;
-    bool cutout;
-    bool mirrored;
-};
-
-size_t TextureSlot(TextureKind kind)
+const uint32_t* SourceRow(const SDL_Surface* pixels, int y)
 {
-    return (static_cast<size_t>(kind.look) * 2 + (kind.cutout ? 1 : 0)) * 2 + (kind.mirrored ? 1 : 0);
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
+                                             static_cast<size_t>(y) * static_cast<size_t>(pixels->pitch));
 }
 
-SDL_Texture* MakeLookTexture(const PictureSource& source, TextureKind kind, int parameter)
+SDL_Texture* MakeLookTexture(const PictureSource& source, PictureKind kind, int parameter)
 {
+    std::vector<uint32_t> converted;
+    ConvertPictureLook(source, kind, parameter, converted);
     const SDL_Surface* pixels = source.pixels;
-    std::vector<uint32_t> converted(static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h));
-    for (int y = 0; y < pixels->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
-                                                            static_cast<size_t>(y) * pixels->pitch);
-        uint32_t* out = converted.data() + static_cast<size_t>(y) * pixels->w;
-        for (int x = 0; x < pixels->w; ++x) {
-            const uint32_t pixel = row[kind.mirrored ? pixels->w - 1 - x : x];
-            const uint32_t alpha = kind.cutout ? CutoutAlpha(pixel, source.hasAlpha) : 255u;
-            out[x] = LookPixel(pixel, kind.look, alpha, static_cast<uint32_t>(parameter));
-        }
-    }
     SDL_Texture* texture = SDL_CreateTexture(Platform.renderer, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (texture == nullptr) return nullptr;
@@ -64,13 +50,14 @@ SDL_Texture* MakeLookTexture(const PictureSource& source, TextureKind kind, int 
     return texture;
 }
 
-SDL_Texture* LookTexture(PictureSource& source, TextureKind kind, int parameter)
+SDL_Texture* LookTexture(PictureSource& source, PictureKind kind, int parameter)
 {
-    const size_t slot = TextureSlot(kind);
+    const size_t slot = PictureKindSlot(kind);
     SDL_Texture*& texture = source.textures[slot];
     const bool multiply = kind.look == PictureLook::Multiply;
     int& madeFor = source.multiplyParameter[slot % 4];
     if (texture != nullptr && multiply && madeFor != parameter) {
+        if (Platform.recordingDraws) RecordSomethingGone();
         SDL_DestroyTexture(texture);
         texture = nullptr;
     }
@@ -81,7 +68,6 @@ SDL_Texture* LookTexture(PictureSource& source, TextureKind kind, int parameter)
     return texture;
 }
 
-
 PictureLook LookForBlend(int mode)
 {
     if (mode == BlendInvertedAlpha) return PictureLook::Inverted;
@@ -89,22 +75,83 @@ PictureLook LookForBlend(int mode)
     return PictureLook::Normal;
 }
 
+// Blending a pixel of full alpha at full strength puts the pixel down as it
+// is, so a plain copy of a picture with nothing see-through needs no blending.
+SDL_BlendMode CopyBlendMode(PictureSource& source, PictureKind kind, bool plainCopy)
+{
+    if (kind.look == PictureLook::Multiply) return SDL_BLENDMODE_MOD;
+    const bool fades = (Platform.blendMode == BlendAlpha || Platform.blendMode == BlendInvertedAlpha) &&
+                       Platform.blendParameter < 255;
+    const bool seeThrough = kind.cutout && SourceCoverage(source) != PictureCoverage::Opaque;
+    const bool cheapest = plainCopy && !Platform.config.blendEveryPicture;
+    return cheapest && !fades && !seeThrough ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 } // namespace
 
-PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip flip)
+size_t PictureKindSlot(PictureKind kind)
+{
+    return (static_cast<size_t>(kind.look) * 2 + (kind.cutout ? 1 : 0)) * 2 + (kind.mirrored ? 1 : 0);
+}
+
+void ConvertPictureLook(const PictureSource& source, PictureKind kind, int parameter,
+                        std::vector<uint32_t>& converted)
+{
+    const SDL_Surface* pixels = source.pixels;
+    converted.resize(static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h));
+    for (int y = 0; y < pixels->h; ++y) {
+        const uint32_t* row = SourceRow(pixels, y);
+        uint32_t* out = converted.data() + static_cast<size_t>(y) * static_cast<size_t>(pixels->w);
+        for (int x = 0; x < pixels->w; ++x) {
+            const uint32_t pixel = row[kind.mirrored ? pixels->w - 1 - x : x];
+            const uint32_t alpha = kind.cutout ? CutoutAlpha(pixel, source.hasAlpha) : 255u;
+            out[x] = LookPixel(pixel, kind.look, alpha, static_cast<uint32_t>(parameter));
+        }
+    }
+}
+
+const SDL_Surface* SourcePixels(PictureSource& source)
+{
+    if (source.pixels != nullptr || source.encoded.empty()) return source.pixels;
+    source.pixels = DecodeArgbSurface(source.encoded, source.hasAlpha);
+    source.encoded = {};
+    if (source.pixels != nullptr && (source.pixels->w != source.width || source.pixels->h != source.height)) {
+        SDL_FreeSurface(source.pixels);
+        source.pixels = nullptr;
+    }
+    return source.pixels;
+}
+
+PictureCoverage SourceCoverage(PictureSource& source)
+{
+    if (source.coverage != PictureCoverage::Unknown) return source.coverage;
+    bool clear = false, partial = false;
+    for (int y = 0; y < source.pixels->h && !partial; ++y) {
+        const uint32_t* row = SourceRow(source.pixels, y);
+        for (int x = 0; x < source.pixels->w; ++x) {
+            const uint32_t alpha = CutoutAlpha(row[x], source.hasAlpha);
+            clear = clear || alpha == 0;
+            partial = partial || (alpha != 0 && alpha != 255);
+        }
+    }
+    source.coverage = partial ? PictureCoverage::Partial : clear ? PictureCoverage::OnOff : PictureCoverage::Opaque;
+    return source.coverage;
+}
+
+PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip flip, bool plainCopy)
 {
     PreparedPicture prepared;
     const PictureEntry* entry = Platform.started ? FindPicture(handle) : nullptr;
     if (entry == nullptr) return prepared;
     PictureSource& source = PictureSources[static_cast<size_t>(entry->source)];
+    if (SourcePixels(source) == nullptr) return prepared;
     const int mode = Platform.blendMode;
     const bool premirror = (flip & SDL_FLIP_HORIZONTAL) != 0 && Platform.softwareRenderer;
-    const TextureKind kind{LookForBlend(mode), transparent, premirror};
+    const PictureKind kind{LookForBlend(mode), transparent, premirror};
     prepared.texture = LookTexture(source, kind, Platform.blendParameter);
     if (prepared.texture == nullptr) return prepared;
     const bool fades = mode == BlendAlpha || mode == BlendInvertedAlpha;
-    SDL_SetTextureBlendMode(prepared.texture,
-                            kind.look == PictureLook::Multiply ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(prepared.texture, CopyBlendMode(source, kind, plainCopy));
     SDL_SetTextureAlphaMod(prepared.texture, static_cast<Uint8>(fades ? Platform.blendParameter : 255));
     prepared.source = entry->rect;
     prepared.flip = flip;
@@ -117,8 +164,13 @@ PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip fl
 
 void DestroySourceTextures(PictureSource& source)
 {
+    if (Platform.recordingDraws) RecordSomethingGone();
     for (SDL_Texture*& texture : source.textures) {
         if (texture != nullptr) SDL_DestroyTexture(texture);
         texture = nullptr;
+    }
+    for (SDL_Surface*& surface : source.blits) {
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        surface = nullptr;
     }
 }

@@ -11,14 +11,11 @@ namespace {
 
 // Sources are recycled once their last handle is gone; handles never are, so a
 // stale handle kept by the game stays harmless instead of showing another picture.
-int AddSource(SDL_Surface* pixels, bool hasAlpha, int handles)
+int AddSource(PictureSource source, int handles)
 {
-    PictureSource source;
-    source.pixels = pixels;
-    source.hasAlpha = hasAlpha;
     source.handles = handles;
     for (size_t i = 0; i < PictureSources.size(); ++i) {
-        if (PictureSources[i].pixels == nullptr) {
+        if (PictureSources[i].handles == 0) {
             PictureSources[i] = source;
             return static_cast<int>(i);
         }
@@ -38,16 +35,30 @@ void DropSourceHandle(int sourceIndex)
     PictureSource& source = PictureSources[static_cast<size_t>(sourceIndex)];
     if (--source.handles > 0) return;
     DestroySourceTextures(source);
-    SDL_FreeSurface(source.pixels);
+    if (source.pixels != nullptr) SDL_FreeSurface(source.pixels);
     source = PictureSource{};
 }
 
-bool CellsFit(int count, int across, int down, int cellWidth, int cellHeight, const SDL_Surface* pixels)
+// The file's bytes and size, kept to decode when first drawn; decoded now when
+// its header does not say its size. False when it is missing or undecodable.
+bool OpenSource(const std::string& path, PictureSource& source)
+{
+    if (!ReadPictureFile(path, source.encoded)) return false;
+    if (PeekPictureSize(source.encoded, source.width, source.height)) return true;
+    source.pixels = DecodeArgbSurface(source.encoded, source.hasAlpha);
+    source.encoded = {};
+    if (source.pixels == nullptr) return false;
+    source.width = source.pixels->w;
+    source.height = source.pixels->h;
+    return true;
+}
+
+bool CellsFit(int count, int across, int down, int cellWidth, int cellHeight, const PictureSource& source)
 {
     if (count <= 0 || across <= 0 || down <= 0 || cellWidth <= 0 || cellHeight <= 0) return false;
     if (static_cast<int64_t>(count) > static_cast<int64_t>(across) * down) return false;
-    return static_cast<int64_t>(across) * cellWidth <= pixels->w &&
-           static_cast<int64_t>(down) * cellHeight <= pixels->h;
+    return static_cast<int64_t>(across) * cellWidth <= source.width &&
+           static_cast<int64_t>(down) * cellHeight <= source.height;
 }
 
 } // namespace
@@ -62,10 +73,10 @@ const PictureEntry* FindPicture(int handle)
 int LoadPicture(const std::string& path)
 {
     if (!Platform.started) return -1;
-    bool hasAlpha = false;
-    SDL_Surface* pixels = LoadArgbSurface(path, hasAlpha);
-    if (pixels == nullptr) return -1;
-    return AddEntry(AddSource(pixels, hasAlpha, 1), SDL_Rect{0, 0, pixels->w, pixels->h});
+    PictureSource source;
+    if (!OpenSource(path, source)) return -1;
+    const SDL_Rect whole{0, 0, source.width, source.height};
+    return AddEntry(AddSource(std::move(source), 1), whole);
 }
 
 std::vector<int> LoadPictureCells(const std::string& path, int count, int across, int down,
@@ -73,14 +84,13 @@ std::vector<int> LoadPictureCells(const std::string& path, int count, int across
 {
     std::vector<int> handles(static_cast<size_t>(count > 0 ? count : 0), -1);
     if (!Platform.started || handles.empty()) return handles;
-    bool hasAlpha = false;
-    SDL_Surface* pixels = LoadArgbSurface(path, hasAlpha);
-    if (pixels == nullptr) return handles;
-    if (!CellsFit(count, across, down, cellWidth, cellHeight, pixels)) {
-        SDL_FreeSurface(pixels);
+    PictureSource opened;
+    if (!OpenSource(path, opened)) return handles;
+    if (!CellsFit(count, across, down, cellWidth, cellHeight, opened)) {
+        if (opened.pixels != nullptr) SDL_FreeSurface(opened.pixels);
         return handles;
     }
-    const int source = AddSource(pixels, hasAlpha, count);
+    const int source = AddSource(std::move(opened), count);
     for (int i = 0; i < count; ++i)
         handles[static_cast<size_t>(i)] =
             AddEntry(source, SDL_Rect{i % across * cellWidth, i / across * cellHeight, cellWidth, cellHeight});
@@ -132,12 +142,18 @@ void CountPictureResources(PlatformResourceCounts& counts)
 {
     for (const PictureEntry& entry : PictureEntries) counts.pictureHandles += entry.source >= 0 ? 1 : 0;
     for (const PictureSource& source : PictureSources) {
-        counts.pictureSources += source.pixels != nullptr ? 1 : 0;
+        counts.pictureSources += source.handles > 0 ? 1 : 0;
         for (SDL_Texture* texture : source.textures) {
             int width = 0, height = 0;
             if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) continue;
             ++counts.textures;
             counts.textureBytes += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        }
+        // The headless screen's own blit surfaces are its textures in all but name.
+        for (const SDL_Surface* surface : source.blits) {
+            if (surface == nullptr) continue;
+            ++counts.textures;
+            counts.textureBytes += static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
         }
     }
 }

@@ -31,6 +31,8 @@ struct PlatformConfig {
                                   // the game's own logic can be measured alone
     std::string screenshotDir;    // window: where F12 saves the screen (made on demand);
                                   // empty: F12 does nothing
+    bool blendEveryPicture = false;  // every picture blended through a texture, as drawing
+                                     // once went; the cheaper ways must show the same pixels
 };
 
 constexpr int ScreenWidth = 640;
@@ -176,3 +178,15 @@ struct PlatformResourceCounts {
     int mixerChannels = 0;     // mixer channels allocated (they grow as sounds overlap)
 };
 PlatformResourceCounts CountPlatformResources();
+
+// ---- Measuring drawing (benchmarks, headless) --------------------------------
+
+// With frames > 0, the SDL calls of the next `frames` whole frames (from the
+// clear to the present) are noted: each copy with its texture or surface,
+// regions, blend mode and modulation, each triangle. 0 stops and forgets them.
+void SetDrawRecording(int frames);
+int RecordedFrames();
+size_t RecordedDrawCalls();
+// The recorded frames once more as bare SDL calls on the same textures, each
+// cleared and presented. False when there is nothing to replay.
+bool ReplayRecordedFrames();

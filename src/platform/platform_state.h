@@ -34,6 +34,8 @@ struct PlatformRuntime {
     // Current blend mode and its parameter, as SetBlend was given them.
     int blendMode = BlendNone;
     int blendParameter = 0;
+    // A benchmark notes the frame's SDL calls (draw_recording.cpp).
+    bool recordingDraws = false;
 };
 
 extern PlatformRuntime Platform;
@@ -63,12 +65,27 @@ void ShutdownImageData();
 void ShutdownText();
 void CountTextResources(PlatformResourceCounts& counts);
 
+// Noting the SDL calls of a frame while Platform.recordingDraws is on.
+void RecordFrameStart();
+void RecordFrameEnd();
+void RecordSomethingGone();
+void RecordBlit(SDL_Surface* surface, const SDL_Rect& from, const SDL_Rect& to);
+void RecordCopy(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to, double degrees,
+                SDL_RendererFlip flip);
+void RecordTriangle(const SDL_Vertex* corners, SDL_BlendMode mode);
+
 // ---- Shared helpers ---------------------------------------------------------
 
 // Reads a resource through resfile and decodes it with SDL_image into a
 // 32-bit ARGB surface. hasAlpha tells whether the file carried transparency of
 // its own (an alpha channel or a transparent palette entry). Null on failure.
 SDL_Surface* LoadArgbSurface(const std::string& path, bool& hasAlpha);
+// The two halves of it: the file's bytes, and decoding them.
+bool ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes);
+SDL_Surface* DecodeArgbSurface(const std::vector<uint8_t>& bytes, bool& hasAlpha);
+// The width and height a PNG or BMP file's header gives; false for anything
+// else, or sizes no picture has.
+bool PeekPictureSize(const std::vector<uint8_t>& bytes, int& width, int& height);
 
 // One flat colour (a triangle, the tint of text glyphs) under a blend mode:
 // the SDL blend mode and the colour and alpha to draw with.

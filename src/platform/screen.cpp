@@ -107,6 +107,7 @@ void ShowPresentedAgain()
 void ClearScreen()
 {
     if (!Platform.started || !Platform.drawing) return;
+    if (Platform.recordingDraws) RecordFrameStart();
     SDL_SetRenderDrawColor(Platform.renderer, 0, 0, 0, 255);
     SDL_RenderClear(Platform.renderer);
 }
@@ -114,6 +115,7 @@ void ClearScreen()
 void PresentScreen()
 {
     if (!Platform.started || !Platform.drawing) return;
+    if (Platform.recordingDraws) RecordFrameEnd();
     if (Platform.window == nullptr) {
         SDL_RenderFlush(Platform.renderer);
         std::memcpy(Platform.presentedSurface->pixels, Platform.screenSurface->pixels,

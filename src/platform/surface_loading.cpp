@@ -5,11 +5,15 @@
 
 #include <SDL_image.h>
 
-SDL_Surface* LoadArgbSurface(const std::string& path, bool& hasAlpha)
+bool ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    return ReadResourceFile(path, bytes) && !bytes.empty() && bytes.size() <= 0x7fffffffu;
+}
+
+SDL_Surface* DecodeArgbSurface(const std::vector<uint8_t>& bytes, bool& hasAlpha)
 {
     hasAlpha = false;
-    std::vector<uint8_t> bytes;
-    if (!ReadResourceFile(path, bytes) || bytes.empty() || bytes.size() > 0x7fffffffu) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) return nullptr;
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
@@ -20,4 +24,12 @@ SDL_Surface* LoadArgbSurface(const std::string& path, bool& hasAlpha)
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     return argb;
+}
+
+SDL_Surface* LoadArgbSurface(const std::string& path, bool& hasAlpha)
+{
+    hasAlpha = false;
+    std::vector<uint8_t> bytes;
+    if (!ReadPictureFile(path, bytes)) return nullptr;
+    return DecodeArgbSurface(bytes, hasAlpha);
 }

@@ -98,6 +98,7 @@ CachedText* RenderText(const std::string& text)
     if (texture == nullptr) return nullptr;
     CachedText& entry = LeastRecentlyUsed();
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    if (entry.texture != nullptr && Platform.recordingDraws) RecordSomethingGone();
     entry = CachedText{texture, Text.size, text, width, height, 0};
     return &entry;
 }
@@ -117,6 +118,7 @@ void DrawTinted(const CachedText& entry, int x, int y, unsigned colour)
     SDL_SetTextureColorMod(entry.texture, blend.red, blend.green, blend.blue);
     SDL_SetTextureAlphaMod(entry.texture, blend.alpha);
     const SDL_Rect destination{x, y, entry.width, entry.height};
+    if (Platform.recordingDraws) RecordCopy(entry.texture, nullptr, destination, 0.0, SDL_FLIP_NONE);
     SDL_RenderCopy(Platform.renderer, entry.texture, nullptr, &destination);
 }
 

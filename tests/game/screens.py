@@ -6,6 +6,7 @@
                                       at least SHARE of the pixels in the box
                                       differ between A and B
   screens.py distinct FILE...         no two of them show the same screen
+  screens.py same A B                 every pixel of A is that of B
 """
 import functools
 import os
@@ -35,6 +36,16 @@ def share_differing(a, b, box):
     return count / (((y1 - y0 + 1) // 2) * ((x1 - x0 + 1) // 2))
 
 
+def same(a, b):
+    rows_a, rows_b = read_png(a)[2], read_png(b)[2]
+    differing = [(x, y) for y, (row_a, row_b) in enumerate(zip(rows_a, rows_b))
+                 for x in range(len(row_a) // 3) if pixel(row_a, x) != pixel(row_b, x)]
+    if differing:
+        x, y = differing[0]
+        sys.exit(f"{a} and {b} differ in {len(differing)} pixels, the first at ({x}, {y}): "
+                 f"{tuple(pixel(rows_a[y], x))} against {tuple(pixel(rows_b[y], x))}")
+
+
 def picture(path):
     width, height, rows = read_png(path)
     if (width, height) != (640, 480):
@@ -53,6 +64,8 @@ def main(argv):
         share = share_differing(args[0], args[1], tuple(int(v) for v in args[2:6]))
         if share < float(args[6]):
             sys.exit(f"{args[0]} and {args[1]} differ in {share:.2f} of the box, expected {args[6]}")
+    elif command == "same":
+        same(args[0], args[1])
     elif command == "distinct":
         for i, a in enumerate(args):
             for b in args[i + 1:]:

@@ -14,7 +14,7 @@
 
 const char* const HeadlessUsage =
     "usage: tessaroon-headless [--game DIR] --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
-    "                          [--shot FRAME:FILE.png]... [--state FILE.json]\n"
+    "                          [--shot FRAME:FILE.png]... [--state FILE.json] [--pictures cheapest|blended]\n"
     "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
     "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n";
 
@@ -51,6 +51,8 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
         options.seed = static_cast<unsigned>(number);
     } else if (flag == "--frame-ms" && ParseNumberInRange(value, 1, 1000, number)) {
         options.frameMs = static_cast<int>(number);
+    } else if (flag == "--pictures" && (value == "cheapest" || value == "blended")) {
+        options.blendEveryPicture = value == "blended";
     } else if (flag == "--input") {
         options.inputFile = Absolute(value);
     } else if (flag == "--state") {
@@ -117,6 +119,7 @@ int RunHeadless(const HeadlessOptions& options)
     config.backend = PlatformBackend::Headless;
     config.randomSeed = options.seed;
     config.headlessFrameMs = options.frameMs;
+    config.blendEveryPicture = options.blendEveryPicture;
 
     int exitCode = StartGame(config);
     int frame = 0;

@@ -13,6 +13,7 @@ struct HeadlessOptions {
     std::string inputFile;                              // empty: nothing pressed
     std::vector<std::pair<int, std::string>> shots;     // frame, PNG path
     std::string stateFile;                              // empty: no state written
+    bool blendEveryPicture = false;                     // --pictures blended
 };
 
 // Parses the command line. False with `error` on bad arguments.

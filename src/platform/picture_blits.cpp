@@ -1,0 +1,91 @@
+// The headless screen's own blits: pictures that need no blending go straight
+// onto the screen surface instead of through the renderer. An opaque picture
+// is copied row by row; one whose see-through parts are whole pixels keeps them
+// as a key colour, which SDL stores run by run and skips without looking at a
+// pixel twice. Blending them would give the same pixels at many times the cost.
+#include "platform/picture_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+// The see-through pixels of a cut-out picture take a colour none of its solid
+// pixels has. Black serves most pictures (they are cut out by black); the
+// others try these in turn.
+constexpr uint32_t KeyCandidates[] = {0x000000u, 0xFF00FFu, 0x00FF01u, 0x010203u, 0xFE01FDu,
+                                      0x123456u, 0xABCDEFu, 0x7F007Fu, 0x00FEFEu, 0xFFFFFFu};
+
+bool KeyUnused(const std::vector<uint32_t>& pixels, uint32_t key)
+{
+    for (uint32_t pixel : pixels)
+        if (pixel >> 24 != 0 && (pixel & 0xFFFFFFu) == key) return false;
+    return true;
+}
+
+SDL_Surface* MakeBlitSurface(const PictureSource& source, PictureKind kind, bool keyed)
+{
+    std::vector<uint32_t> converted;
+    ConvertPictureLook(source, kind, 255, converted);
+    uint32_t key = 0;
+    if (keyed) {
+        const auto* found = std::find_if(std::begin(KeyCandidates), std::end(KeyCandidates),
+                                         [&](uint32_t candidate) { return KeyUnused(converted, candidate); });
+        if (found == std::end(KeyCandidates)) return nullptr;
+        key = *found;
+        for (uint32_t& pixel : converted)
+            if (pixel >> 24 == 0) pixel = key;
+    }
+    const int width = source.pixels->w, height = source.pixels->h;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return nullptr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
+                    converted.data() + static_cast<size_t>(y) * static_cast<size_t>(width),
+                    static_cast<size_t>(width) * 4);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    if (keyed) {
+        SDL_SetColorKey(surface, SDL_TRUE, key);
+        SDL_SetSurfaceRLE(surface, 1);
+    }
+    return surface;
+}
+
+// Plain and inverted pictures at full strength go down as they are; fades
+// and multiplying must blend with what is already there.
+bool UnblendedLook(PictureLook& look)
+{
+    const int mode = Platform.blendMode;
+    const bool full = (mode != BlendAlpha && mode != BlendInvertedAlpha) || Platform.blendParameter >= 255;
+    look = mode == BlendInvertedAlpha ? PictureLook::Inverted : PictureLook::Normal;
+    return full && mode != BlendMultiply;
+}
+
+} // namespace
+
+bool BlitPictureStraight(int handle, bool transparent, bool mirrored, const SDL_Rect& region, int x, int y)
+{
+    if (Platform.screenSurface == nullptr || Platform.config.blendEveryPicture) return false;
+    PictureLook look = PictureLook::Normal;
+    if (!UnblendedLook(look)) return false;
+    const PictureEntry* entry = FindPicture(handle);
+    if (entry == nullptr) return false;
+    PictureSource& source = PictureSources[static_cast<size_t>(entry->source)];
+    if (SourcePixels(source) == nullptr) return false;
+    const PictureCoverage coverage = transparent ? SourceCoverage(source) : PictureCoverage::Opaque;
+    if (coverage == PictureCoverage::Partial) return false;
+    const bool keyed = coverage == PictureCoverage::OnOff;
+    const PictureKind kind{look, keyed, mirrored};
+    SDL_Surface*& surface = source.blits[PictureKindSlot(kind)];
+    if (surface == nullptr) surface = MakeBlitSurface(source, kind, keyed);
+    if (surface == nullptr) return false;
+    const int left = mirrored ? source.pixels->w - entry->rect.x - entry->rect.w : entry->rect.x;
+    SDL_Rect from{left + region.x, entry->rect.y + region.y, region.w, region.h};
+    SDL_Rect to{x, y, region.w, region.h};
+    // Whatever the renderer still holds must reach the screen first.
+    SDL_RenderFlush(Platform.renderer);
+    if (Platform.recordingDraws) RecordBlit(surface, from, to);
+    SDL_BlitSurface(surface, &from, Platform.screenSurface, &to);
+    return true;
+}
