@@ -15,6 +15,7 @@
 #include "app/game.h"
 #include "busy_stage.h"
 #include "cpu_clock.h"
+#include "game_copy.h"
 
 namespace {
 
@@ -43,15 +44,25 @@ double RawReplayMs(BusyCounts& counts, double& drawsPerFrame)
 
 void BM_BusyFrameBesideRaw(benchmark::State& state)
 {
+    // The game plays in a linked copy of build/game, so it neither reads nor
+    // leaves saved files there.
+    const std::string game = LinkGameCopy(TESSAROON_GAME_DIR);
     std::error_code error;
-    std::filesystem::current_path(TESSAROON_GAME_DIR, error);
+    std::filesystem::current_path(game, error);  // an empty name (no copy made) fails too
+    const auto leave = [&game] {
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
+        RemoveGameCopy(game);
+    };
     if (error) {
         state.SkipWithError("the bundled game is not built (build the 'game' target)");
+        leave();
         return;
     }
     if (!StartBusyStage(true, state.range(0) == 1)) {
         state.SkipWithError("the last stage never reached play");
         EndGame();
+        leave();
         return;
     }
     BusyCounts counts;
@@ -64,6 +75,7 @@ void BM_BusyFrameBesideRaw(benchmark::State& state)
     double draws = 0;
     const double rawMs = RawReplayMs(counts, draws);
     EndGame();
+    leave();
     if (!busy || rawMs <= 0) {
         state.SkipWithError("the busy moment did not hold, or nothing was recorded");
         return;
