@@ -26,6 +26,7 @@
 
 #include "app/game.h"
 #include "busy_stage.h"
+#include "cpu_clock.h"
 #include "game_copy.h"
 #include "play_session.h"
 
@@ -41,13 +42,6 @@ constexpr const char* PlaySessionFlag = "--play-session";
 
 // The copies of the two game trees the benchmarks play in; made in main().
 std::string LooseGame, PackedGame;
-
-double CpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 double WallMs()
 {
@@ -100,9 +94,9 @@ void BusyFrames(benchmark::State& state, bool drawing)
     }
     BusyCounts counts;
     bool busy = true;
-    const double cpuStart = CpuMs();
+    const double cpuStart = ProcessCpuMs();
     for (auto _ : state) busy = RunBusyFrame(counts) && busy;
-    const double cpuPerFrame = (CpuMs() - cpuStart) / static_cast<double>(counts.frames);
+    const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(counts.frames);
     EndGame();
     const double playing = static_cast<double>(counts.playingFrames) / static_cast<double>(counts.frames);
     if (!busy || playing < MinPlayingShare) state.SkipWithError("the busy moment did not hold while measured");
@@ -131,13 +125,13 @@ bool StartToFirstFrame(const std::string& dir, StartupTimes& times)
     if (error) return false;
     PlatformConfig config;
     config.backend = PlatformBackend::Headless;
-    const double cpu = CpuMs(), wall = WallMs();
+    const double cpu = ProcessCpuMs(), wall = WallMs();
     const bool started = StartGame(config) == ExitOrderly;
     if (started) {
         SetScriptedInput(0, false);
         RunFrame();
     }
-    times.cpu += CpuMs() - cpu;
+    times.cpu += ProcessCpuMs() - cpu;
     times.wall += WallMs() - wall;
     if (started) EndGame();
     return started;

@@ -29,7 +29,6 @@ shoot() {
   shift 3
   local game
   game="$(scratch_tree "$tree" "$pictures-$name")"
-  rm -f "$game/Config.dat" "$game/SaveData.dat" "$game/RankData.dat"
   if [ "$name" = busy ]; then printf '\006\000\000\000' > "$game/SaveData.dat"; fi
   "$headless" --game "$game" --frames "$((frame + 1))" --pictures "$pictures" \
     --shot "$frame:$work/$pictures-$name.png" "$@" || fail "the $name run with $pictures pictures"
