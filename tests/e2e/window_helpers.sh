@@ -10,12 +10,14 @@ cleanup() {
   [ -n "${work:-}" ] && { chmod -R u+w "$work" 2>/dev/null || true; rm -rf "$work"; }
 }
 
-# Starts Xvfb on a free-looking display and waits until it answers.
+# Starts Xvfb on a display it picks itself (-displayfd: never one that another
+# test's Xvfb holds) and waits until it answers.
 start_xvfb() {
-  display=":$((90 + RANDOM % 400))"
-  Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  local number="$work/xvfb-display"
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$number" >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY="$display"
+  for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$number")"
   for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
