@@ -45,6 +45,8 @@ int main(int argc, char** argv)
                                                : NamedGameLocation(options.gameDir, inputs, location, error);
     if (!found || !UseGameLocation(location, error)) return Fail(error);
 
+    RunLanguage.asked = options.language;
+    RunLanguage.followLocale = true;
     PlatformConfig config;
     config.backend = PlatformBackend::Window;
     const std::string dataDir = PlayerDataDir(inputs.xdgDataHome, inputs.homeDir);

@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/language_choice.h"
 #include "core/resource_registry.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
@@ -56,7 +57,7 @@ void LoadStageEvents()
     // A missing or broken event file leaves the stage without events: the
     // story still plays, only the dialogue is gone. A game may have no events
     // at all, but one whose file is broken is told which file to fix.
-    const char* const path = "data/ActEvent.dat";
+    const std::string path = LanguageDataPath("data/ActEvent.dat");
     std::error_code ignored;
     if (!ReadDefinitionFile(path, file, error)) {
         if (std::filesystem::exists(path, ignored)) {

@@ -4,6 +4,7 @@
 
 #include "core/fade.h"
 #include "core/game_state.h"
+#include "core/language_choice.h"
 #include "core/resource_registry.h"
 #include "defs/byte_io.h"
 #include "defs/definition_file.h"
@@ -92,7 +93,7 @@ void LoadScenarioStep()
     SetFade(FadeFromPicture, ScenarioFadeStepMs);
     AdventureStep = AdventurePlayPage;
 
-    const ScenarioDef scenario = ReadScenario(ScenarioPath(StageIndex));
+    const ScenarioDef scenario = ReadScenario(LanguageDataPath(ScenarioPath(StageIndex)));
     ScenarioPlayer = ScenarioPlayerState{};
     ScenarioPlayer.pages.reserve(scenario.pages.size());
     for (const ScenarioPage& page : scenario.pages) ScenarioPlayer.pages.push_back(ResolvePage(page));

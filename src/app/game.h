@@ -3,6 +3,9 @@
 // headless runner) start it, run frames until it ends, and shut it down.
 #pragma once
 
+#include <optional>
+
+#include "core/language.h"
 #include "platform/platform.h"
 
 enum ExitCode : int {
@@ -10,6 +13,16 @@ enum ExitCode : int {
     ExitBadData = 1,         // a definition file the game cannot do without is missing or broken
     ExitPlatformFailed = -1, // the window, audio or input could not be set up
 };
+
+// Which language a run starts in: the one asked for (the command line's), else
+// the player's saved choice, else the locale's when the host follows it (the
+// game in its window does), else Japanese. Hosts that must play the same on
+// every machine (the headless runner, the tests) leave the locale out.
+struct LanguageRequest {
+    std::optional<Language> asked;
+    bool followLocale = false;
+};
+extern LanguageRequest RunLanguage;
 
 // Initialises the platform and loads everything, in the game's start-up order.
 // Returns ExitOrderly when the frame loop can begin; otherwise the exit code

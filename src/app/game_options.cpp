@@ -1,11 +1,14 @@
 #include "app/game_options.h"
 
 const char* const GameUsage =
-    "usage: tessaroon [--game DIR] [--help] [--version]\n"
+    "usage: tessaroon [--game DIR] [--lang ja|en] [--help] [--version]\n"
     "Plays the game in the working directory when it holds one (data/CmnFileDat.dat),\n"
     "else the game installed with the program.\n"
     "\n"
     "  --game DIR   play the game in DIR\n"
+    "  --lang ja|en play in Japanese or English this time (otherwise the language\n"
+    "               chosen on the options screen, else the locale's: LC_ALL,\n"
+    "               LC_MESSAGES, LANG, LANGUAGE; ja... is Japanese, others English)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
@@ -25,6 +28,14 @@ GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOpt
             options.gameDir = args[++i];
         } else if (arg.rfind("--game=", 0) == 0 && arg.size() > 7) {
             options.gameDir = arg.substr(7);
+        } else if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
+            const std::string code = arg == "--lang" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(7);
+            Language language;
+            if (!ParseLanguageCode(code, language)) {
+                error = "--lang needs ja or en";
+                return GameOptionsResult::Invalid;
+            }
+            options.language = language;
         } else if (arg == "--game" || arg == "--game=") {
             error = "--game needs a directory";
             return GameOptionsResult::Invalid;

@@ -2,11 +2,15 @@
 // its window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/language.h"
+
 struct GameOptions {
     std::string gameDir;   // empty: the game is found as usual (working directory, then installed)
+    std::optional<Language> language;  // empty: the saved choice, else the locale
 };
 
 enum class GameOptionsResult {

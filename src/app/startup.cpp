@@ -7,9 +7,11 @@
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/language_choice.h"
 #include "core/resource_registry.h"
 #include "core/saved_data.h"
 #include "core/sequence.h"
+#include "core/settings_file.h"
 #include "defs/common_file_table.h"
 #include "menus/ending.h"
 #include "menus/title_menu.h"
@@ -45,13 +47,26 @@ void ResetForStart()
     AdventureStep = AdventureStageSelect;
 }
 
+// Settings first: the language decides which files the pictures come from.
+void ChooseLanguage()
+{
+    LoadSettings();
+    const Language locale = RunLanguage.followLocale ? LanguageFromEnvironment() : Language::Japanese;
+    const Language language = StartLanguage(RunLanguage.asked, Settings.language, locale);
+    SetLanguageAtStart(language);
+    ApplyLanguage(language);
+}
+
 } // namespace
+
+LanguageRequest RunLanguage;
 
 int StartGame(const PlatformConfig& config)
 {
     if (!PlatformStart(config)) return ExitPlatformFailed;
     ConfigureResourceArchives("pac", DefaultArchiveKey());
     ResetForStart();
+    ChooseLanguage();
 
     // The common file table is needed only to build the common resources.
     CommonFileTable table;

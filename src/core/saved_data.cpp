@@ -4,6 +4,7 @@
 #include "core/input.h"
 #include "core/rank_table.h"
 #include "core/saved_file.h"
+#include "core/settings_file.h"
 
 #include <cstdint>
 #include <vector>
@@ -137,7 +138,7 @@ void LoadSavedData()
     DifficultyDivisor = NormalDifficulty;
     StoryProgress = 0;
     RankTable = {};
-    RemoveStaleTemporaries(SavedDataDir, {ConfigFileName, SaveFileName, RankFileName});
+    RemoveStaleTemporaries(SavedDataDir, {ConfigFileName, SaveFileName, RankFileName, SettingsFileName});
     LoadRecord(RankRecord);
     LoadRecord(ConfigRecord);
     CheckDifficulty();

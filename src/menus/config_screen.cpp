@@ -3,7 +3,9 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/language_choice.h"
 #include "core/saved_data.h"
+#include "core/settings_file.h"
 #include "menus/menu_input.h"
 #include "menus/menu_text.h"
 #include "menus/title_menu.h"
@@ -16,8 +18,10 @@ namespace {
 constexpr int ScreenFontSize = 32;
 constexpr int CursorX = 40;
 constexpr int TextX = 80;
-constexpr int RowY[ConfigRowCount] = {100, 160, 220, 280, 340, 380};
-constexpr int TextY[ConfigRowCount] = {105, 165, 225, 285, 355, 395};
+constexpr int RowY[ConfigRowCount] = {100, 160, 220, 280, 340, 380, 420};
+constexpr int TextY[ConfigRowCount] = {105, 165, 225, 285, 355, 395, 435};
+// English labels are proportional: their values start in a column of their own.
+constexpr int EnglishValueX = 330;
 
 // The logical buttons that rows 0 to 2 rebind.
 constexpr int RowButton[3] = {LogicalAttack, LogicalJump, LogicalSpecial};
@@ -31,22 +35,47 @@ constexpr int CaptureOrder[8] = {ButtonA, ButtonB, ButtonC, ButtonX, ButtonY, Bu
 std::string RowLabel(int row)
 {
     // Padded with full-width spaces to six characters, so the names after them line up.
-    static const std::string labels[ConfigRowCount] = {
+    static const std::string japanese[ConfigRowCount] = {
         MenuWords(u"攻撃　　　　"),       MenuWords(u"ジャンプ　　"),
         MenuWords(u"特殊攻撃　　"),       MenuWords(u"難易度　　　"),
         MenuWords(u"設定を保存して戻る"), MenuWords(u"キャンセル"),
+        MenuWords(u"言語　　　　"),
     };
-    return labels[row];
+    static const std::string english[ConfigRowCount] = {
+        "Attack", "Jump", "Special attack", "Difficulty", "Save and return", "Cancel", "Language",
+    };
+    return InCurrentLanguage(japanese[row], english[row]);
 }
 
-// "ボタンＡ" .. "ボタンＲ" for a single bound button; nothing for any other mask.
+// "ボタンＡ" .. "ボタンＲ" ("Button A" ...) for a single bound button; nothing for any other mask.
 std::string ButtonName(int mask)
 {
     static const std::u16string letters = u"ＡＢＣＸＹＺＬＲ";
+    static const std::string english = "ABCXYZLR";
     for (int i = 0; i < 8; ++i) {
-        if (mask == CaptureOrder[i]) return MenuWords(u"ボタン" + letters.substr(i, 1));
+        if (mask != CaptureOrder[i]) continue;
+        if (CurrentLanguage() == Language::English) return std::string("Button ") + english[static_cast<size_t>(i)];
+        return MenuWords(u"ボタン" + letters.substr(i, 1));
     }
     return {};
+}
+
+// Each language is named in its own words; the arrows point where the choice can go.
+std::string LanguageText(Language language)
+{
+    static const std::string japanese = MenuWords(u"  日本語 >");
+    static const std::string english = "< English";
+    return language == Language::Japanese ? japanese : english;
+}
+
+void ChangeLanguage()
+{
+    Language next = CurrentLanguage();
+    if (GetButtonState(ButtonLeft, 1) == ButtonPressed) next = Language::Japanese;
+    if (GetButtonState(ButtonRight, 1) == ButtonPressed) next = Language::English;
+    if (next == CurrentLanguage()) return;
+    Settings.language = next;
+    ApplyLanguage(next);
 }
 
 std::string DifficultyText(int divisor)
@@ -97,11 +126,25 @@ void ActOnRow(int captured)
         ButtonMappingAccess(RowButton[row], captured);
     } else if (row == ConfigSaveRow) {
         WriteConfigData();
+        WriteSettings();
         LeaveToTitle();
     } else if (row == ConfigCancelRow) {
         ReloadConfigData();
+        LoadSettings();
+        ApplyLanguage(Settings.language.value_or(LanguageAtStart()));
         LeaveToTitle();
     }
+}
+
+void DrawRow(int row)
+{
+    if (CurrentLanguage() == Language::Japanese) {
+        DrawMenuText(TextX, TextY[row], ConfigRowText(row), MenuWhite());
+        return;
+    }
+    DrawMenuText(TextX, TextY[row], ConfigRowLabel(row), MenuWhite());
+    const std::string value = ConfigRowValue(row);
+    if (!value.empty()) DrawMenuText(EnglishValueX, TextY[row], value, MenuWhite());
 }
 
 void DrawConfigScreen()
@@ -110,28 +153,34 @@ void DrawConfigScreen()
     SetFontSize(ScreenFontSize);
     if (SystemValues[SysTick20] != 0) ConfigScreen.cursorFrame = (ConfigScreen.cursorFrame + 1) % 3;
     DrawPicture(CursorX, RowY[ConfigScreen.row], PictureCell(TitlePictures.cursor, ConfigScreen.cursorFrame), true);
-    for (int row = ConfigAttackRow; row <= ConfigDifficultyRow; ++row) {
-        DrawMenuText(TextX, TextY[row], ConfigRowText(row), MenuWhite());
-    }
+    for (int row = ConfigAttackRow; row <= ConfigDifficultyRow; ++row) DrawRow(row);
     SetFontSize(SystemValues[SysFontSize]);
-    DrawMenuText(TextX, TextY[ConfigSaveRow], ConfigRowText(ConfigSaveRow), MenuWhite());
-    DrawMenuText(TextX, TextY[ConfigCancelRow], ConfigRowText(ConfigCancelRow), MenuWhite());
+    for (int row = ConfigSaveRow; row <= ConfigLanguageRow; ++row) DrawRow(row);
 }
 
 } // namespace
 
-std::string ConfigRowText(int row)
+std::string ConfigRowLabel(int row)
+{
+    return row >= 0 && row < ConfigRowCount ? RowLabel(row) : std::string();
+}
+
+std::string ConfigRowValue(int row)
 {
     if (row < 0 || row >= ConfigRowCount) return {};
-    if (row <= ConfigSpecialRow) return RowLabel(row) + ButtonName(ButtonMappingAccess(RowButton[row], 0));
-    if (row == ConfigDifficultyRow) return RowLabel(row) + DifficultyText(DifficultyDivisor);
-    return RowLabel(row);
+    if (row <= ConfigSpecialRow) return ButtonName(ButtonMappingAccess(RowButton[row], 0));
+    if (row == ConfigDifficultyRow) return DifficultyText(DifficultyDivisor);
+    if (row == ConfigLanguageRow) return LanguageText(CurrentLanguage());
+    return {};
 }
+
+std::string ConfigRowText(int row) { return ConfigRowLabel(row) + ConfigRowValue(row); }
 
 void RunConfigScreen()
 {
     ConfigScreen.row = MoveMenuCursor(ConfigScreen.row, ConfigRowCount);
     if (ConfigScreen.row == ConfigDifficultyRow) ChooseDifficulty();
+    if (ConfigScreen.row == ConfigLanguageRow) ChangeLanguage();
     const int captured = CapturedButton();
     if (captured != 0) ActOnRow(captured);
     DrawConfigScreen();

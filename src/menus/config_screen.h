@@ -1,6 +1,7 @@
 // The configuration screen: attack, jump and special attack bound by pressing
-// the wanted button, the difficulty chosen with left and right, then saved to
-// Config.dat or cancelled back to what the file holds.
+// the wanted button, the difficulty and the language chosen with left and
+// right, then saved (Config.dat and Settings.json) or cancelled back to what
+// the files hold.
 #pragma once
 
 #include <string>
@@ -12,7 +13,8 @@ enum ConfigRow : int {
     ConfigDifficultyRow = 3,
     ConfigSaveRow = 4,
     ConfigCancelRow = 5,
-    ConfigRowCount = 6,
+    ConfigLanguageRow = 6,  // after the rows above, which keep their places
+    ConfigRowCount = 7,
 };
 
 struct ConfigScreenState {
@@ -25,6 +27,11 @@ extern ConfigScreenState ConfigScreen;
 // One frame of the screen, from the title scene while PlayMode is 3.
 void RunConfigScreen();
 
-// The text of a row as the screen shows it (Shift-JIS): the label, and for
-// rows 0 to 3 the bound button's name or the difficulty after it.
+// A row's label and its value (the bound button's name, the difficulty, the
+// language), in the current language, Shift-JIS. Japanese pads its labels
+// with full-width spaces so the values line up after them; English draws the
+// value in a column of its own.
+std::string ConfigRowLabel(int row);
+std::string ConfigRowValue(int row);
+// Label and value as one line (how the Japanese screen draws a row).
 std::string ConfigRowText(int row);

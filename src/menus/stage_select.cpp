@@ -2,6 +2,7 @@
 
 #include "adventure/scenario_player.h"
 #include "core/game_state.h"
+#include "core/language.h"
 #include "menus/menu_input.h"
 #include "menus/menu_text.h"
 #include "platform/platform.h"
@@ -21,8 +22,9 @@ constexpr int RowPitch = 32;
 
 void DrawStageRows(int rows)
 {
-    static const std::string prompt = MenuWords(u"開始するステージを選択してください。");
-    DrawMenuText(PromptX, PromptY, prompt, MenuWhite());
+    static const std::string japanese = MenuWords(u"開始するステージを選択してください。");
+    static const std::string english = "Choose the stage to start from.";
+    DrawMenuText(PromptX, PromptY, InCurrentLanguage(japanese, english), MenuWhite());
     for (int row = 0; row < rows; ++row) {
         const unsigned colour = row == StageSelectCursor ? MenuWhite() : MakeColour(100, 100, 100);
         DrawMenuText(RowX, FirstRowY + RowPitch * row, "Stage " + std::to_string(row + 1), colour);

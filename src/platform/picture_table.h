@@ -25,6 +25,7 @@ struct PictureSource {
     // decodes only what the title shows.
     SDL_Surface* pixels = nullptr;
     std::vector<uint8_t> encoded;    // the file, until decoded
+    std::string path;                // as the game named it, to read it again
     int width = 0, height = 0;
     bool hasAlpha = false;           // the file carried its own transparency (known once decoded)
     int handles = 0;                 // live handles showing this source; 0: a free slot

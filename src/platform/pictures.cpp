@@ -43,6 +43,7 @@ void DropSourceHandle(int sourceIndex)
 // its header does not say its size. False when it is missing or undecodable.
 bool OpenSource(const std::string& path, PictureSource& source)
 {
+    source.path = path;
     if (!ReadPictureFile(path, source.encoded)) return false;
     if (PeekPictureSize(source.encoded, source.width, source.height)) return true;
     source.pixels = DecodeArgbSurface(source.encoded, source.hasAlpha);
@@ -126,6 +127,27 @@ void ReleasePicture(int handle)
     const int source = entry.source;
     entry.source = -1;
     DropSourceHandle(source);
+}
+
+int ReloadPictureFiles()
+{
+    int changed = 0;
+    for (PictureSource& source : PictureSources) {
+        if (source.handles == 0 || source.path.empty()) continue;
+        PictureSource fresh;
+        // Handles keep their rectangles, so only a file of the very same size
+        // may take the old one's place.
+        if (!OpenSource(source.path, fresh) || fresh.width != source.width || fresh.height != source.height) {
+            if (fresh.pixels != nullptr) SDL_FreeSurface(fresh.pixels);
+            continue;
+        }
+        DestroySourceTextures(source);
+        if (source.pixels != nullptr) SDL_FreeSurface(source.pixels);
+        fresh.handles = source.handles;
+        source = std::move(fresh);
+        ++changed;
+    }
+    return changed;
 }
 
 void ShutdownPictures()

@@ -99,6 +99,11 @@ int DerivePicture(int x, int y, int w, int h, int source);
 // False (and 0 x 0) for an invalid handle.
 bool PictureSize(int handle, int& width, int& height);
 void ReleasePicture(int handle);
+// Reads every loaded picture's file again under the same name, so a change of
+// what the names resolve to (another language's pictures) shows at the next
+// draw. A file that is gone or now of another size keeps the old picture.
+// Returns how many pictures were read again.
+int ReloadPictureFiles();
 
 // Drawing. `transparent`: pictures with an alpha channel use it; pictures
 // without one leave out pure black (0, 0, 0). Without `transparent` the whole

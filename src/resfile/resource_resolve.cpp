@@ -23,6 +23,7 @@ struct ArchiveSettings {
 };
 
 ArchiveSettings Settings;
+std::string LanguageFolder;
 
 std::string CurrentDirectory()
 {
@@ -99,7 +100,9 @@ void SetArchiveSettings(const std::string& extension, const ArchiveKey& key)
     CloseUnusedArchives();
 }
 
-bool ResolveResource(const std::string& text, ResolvedResource& resolved)
+namespace {
+
+bool ResolveAsWritten(const std::string& text, ResolvedResource& resolved)
 {
     resolved = ResolvedResource{};
     ResourcePath path = MakeResourcePath(text, CurrentDirectory());
@@ -121,4 +124,30 @@ bool ResolveResource(const std::string& text, ResolvedResource& resolved)
     }
     resolved.loosePath = RealPathPrefix(path, path.components.size());
     return !resolved.loosePath.empty();
+}
+
+} // namespace
+
+void SetResourceLanguageFolder(const std::string& folder) { LanguageFolder = folder; }
+
+const std::string& ResourceLanguageFolder() { return LanguageFolder; }
+
+std::string LanguageVersionPath(const std::string& path, const std::string& folder)
+{
+    if (folder.empty() || path.empty() || path[0] == '/' || path[0] == '\\') return "";
+    for (size_t i = 0; i < path.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(path[i]);
+        if (byte == '/' || byte == '\\') return path.substr(0, i + 1) + folder + "/" + path.substr(i + 1);
+        if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)) ++i;  // a Shift-JIS pair
+    }
+    return "";
+}
+
+bool ResolveResource(const std::string& text, ResolvedResource& resolved)
+{
+    const std::string translated = LanguageVersionPath(text, LanguageFolder);
+    if (!translated.empty() && ResolveAsWritten(translated, resolved)) {
+        if (resolved.archiveSlot >= 0 || IsRegularFile(resolved.loosePath)) return true;
+    }
+    return ResolveAsWritten(text, resolved);
 }

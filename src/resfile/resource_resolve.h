@@ -22,3 +22,13 @@ struct ResolvedResource {
 // the path's folder but lacks the file: there is no fall-back to a loose file
 // then. A loose result is not checked for existence.
 bool ResolveResource(const std::string& path, ResolvedResource& resolved);
+
+// The folder of the chosen language ("en"), or "" for none. While one is set,
+// a relative path "top/rest" resolves to "top/<folder>/rest" when that exists
+// (as a loose file or in its archive), and to "top/rest" otherwise.
+void SetResourceLanguageFolder(const std::string& folder);
+const std::string& ResourceLanguageFolder();
+
+// "top/<folder>/rest" for the relative path "top/rest"; "" for an absolute
+// path, a path without a folder, or an empty folder. Shift-JIS names are kept whole.
+std::string LanguageVersionPath(const std::string& path, const std::string& folder);

@@ -2,7 +2,9 @@
 
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/language_choice.h"
 #include "core/saved_data.h"
+#include "core/settings_file.h"
 #include "menus/config_screen.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
@@ -68,8 +70,10 @@ TEST_F(ConfigScreenTest, RowsBindButtonsAndChooseTheDifficulty)
         {"two at once: Y before R", 0, 2, {ButtonR | ButtonY}, 0, 0x100, 0x20, 0x40, 2},
         {"the raw bit is taken, not its binding", 1, 2, {ButtonA}, 1, 0x10, 0x10, 0x40, 2},
         {"move and press in one frame act on the new row", 0, 2, {D | ButtonZ}, 1, 0x10, 0x200, 0x40, 2},
-        {"up from row 0 wraps to cancel", 0, 2, {U}, 5, 0x10, 0x20, 0x40, 2},
-        {"down from cancel wraps to row 0", 5, 2, {D}, 0, 0x10, 0x20, 0x40, 2},
+        {"up from row 0 wraps to the language row", 0, 2, {U}, 6, 0x10, 0x20, 0x40, 2},
+        {"down from cancel reaches the language row", 5, 2, {D}, 6, 0x10, 0x20, 0x40, 2},
+        {"down from the language row wraps to row 0", 6, 2, {D}, 0, 0x10, 0x20, 0x40, 2},
+        {"buttons on the language row do nothing", 6, 2, {ButtonA}, 6, 0x10, 0x20, 0x40, 2},
         {"down and up in one frame stay", 2, 2, {D | U}, 2, 0x10, 0x20, 0x40, 2},
         {"buttons on the difficulty row do nothing", 3, 2, {ButtonA}, 3, 0x10, 0x20, 0x40, 2},
         {"directions and pad buttons 11, 12 bind nothing", 0, 2, {L, 0, 0x1000, 0, 0x2000}, 0, 0x10, 0x20, 0x40, 2},
@@ -187,6 +191,7 @@ TEST_F(ConfigScreenTest, RowsShowTheirLabelsAndBindingsWhereTheScreenDrawsThem)
         {105, u"攻撃　　　　ボタンＸ", 32},   {165, u"ジャンプ　　", 32},
         {225, u"特殊攻撃　　ボタンＣ", 32}, {285, u"難易度　　　< NORMAL >", 32},
         {355, u"設定を保存して戻る", 16},    {395, u"キャンセル", 16},
+        {435, u"言語　　　　  日本語 >", 16},
     };
     for (const Row& row : rows) {
         const DrawnText* text = TextAt(texts, 80, row.y);
@@ -196,7 +201,7 @@ TEST_F(ConfigScreenTest, RowsShowTheirLabelsAndBindingsWhereTheScreenDrawsThem)
         EXPECT_EQ(text->colour, MakeColour(255, 255, 255));
     }
     EXPECT_EQ(TextAt(texts, 80, 105)->text, "\x8D\x55\x8C\x82" + pad + pad + pad + pad + X) << "Shift-JIS bytes";
-    EXPECT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts.size(), 7u);
 
     for (int divisor : {4, 1}) {
         ConfigScreen.row = 3;
@@ -221,3 +226,35 @@ TEST_F(ConfigScreenTest, TheCursorAnimatesEveryTwentyFrames)
 }
 
 } // namespace
+
+TEST_F(ConfigScreenTest, TheLanguageRowSwitchesAtOnceAndSaveKeepsIt)
+{
+    ConfigScreen.row = ConfigLanguageRow;
+    Press(R);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    // English labels stand alone; their values have a column of their own.
+    const std::vector<DrawnText> texts = TextsOfFrame(0);
+    ASSERT_NE(TextAt(texts, 80, 105), nullptr);
+    EXPECT_EQ(TextAt(texts, 80, 105)->text, "Attack");
+    ASSERT_NE(TextAt(texts, 330, 105), nullptr);
+    EXPECT_EQ(TextAt(texts, 330, 105)->text, "Button A");
+    EXPECT_EQ(TextAt(texts, 330, 435)->text, "< English");
+    EXPECT_EQ(TextAt(texts, 80, 355)->text, "Save and return");
+
+    ConfigScreen.row = ConfigSaveRow;
+    Press(ButtonA);
+    EXPECT_EQ(PlayMode, PlayTitleMenu);
+    EXPECT_NE(ReadFileBytes(SettingsFileName).find("\"language\": \"en\""), std::string::npos);
+    ApplyLanguage(Language::Japanese);
+}
+
+TEST_F(ConfigScreenTest, CancelGoesBackToTheSavedLanguage)
+{
+    ConfigScreen.row = ConfigLanguageRow;
+    Press(R);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    ConfigScreen.row = ConfigCancelRow;
+    Press(ButtonA);
+    EXPECT_EQ(CurrentLanguage(), Language::Japanese) << "nothing saved: the language the run started in";
+    EXPECT_FALSE(Settings.language.has_value());
+}

@@ -9,6 +9,7 @@
 #include "resfile/archive_table.h"
 #include "resfile/resfile_fixtures.h"
 #include "resfile/resource_file.h"
+#include "resfile/resource_resolve.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,7 @@ protected:
 
     void TearDown() override
     {
+        SetResourceLanguageFolder("");
         for (int handle = 0; handle < MaxOpenResourceFiles; ++handle) CloseResourceFile(handle);
         ConfigureResourceArchives("pac", KeyString);
         fs::current_path(previous);
@@ -104,6 +106,49 @@ TEST_F(ResourceFiles, TheWalkGoesOnPastArchivesThatCannotBeRead)
                BuildArchiveBytes(FolderNode("", {FileNode("a.mp3", Bytes("x"))}), 3, DeriveArchiveKey("other")));
     WriteBytes(game.path / "sound/a.mp3", Bytes("loose"));
     EXPECT_EQ(Read("sound/a.mp3"), Bytes("loose"));
+}
+
+TEST(LanguageVersionPath, GoesRightUnderTheTopFolder)
+{
+    const struct {
+        const char* path;
+        const char* folder;
+        const char* expected;
+    } cases[] = {
+        {"data/AdvScenario0.dat", "en", "data/en/AdvScenario0.dat"},
+        {"graphic/title/menu.png", "en", "graphic/en/title/menu.png"},
+        {"graphic\\title\\menu.png", "en", "graphic\\en/title\\menu.png"},
+        {"data/AdvScenario0.dat", "", ""},        // no language folder chosen
+        {"/abs/data/x.dat", "en", ""},            // absolute: the caller meant that very file
+        {"Config.dat", "en", ""},                 // no folder to go under
+        // a Shift-JIS name whose second byte is a backslash stays whole
+        {"\x95\x5C/x.png", "en", "\x95\x5C/en/x.png"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LanguageVersionPath(c.path, c.folder), c.expected) << c.path;
+}
+
+TEST_F(ResourceFiles, ALanguageFolderOverridesSharedFilesLooseAndPacked)
+{
+    WriteBytes(game.path / "data/AdvScenario0.dat", Bytes("shared story"));
+    WriteBytes(game.path / "data/en/AdvScenario0.dat", Bytes("english story"));
+    WriteBytes(game.path / "data/ActEvent.dat", Bytes("shared events"));
+    WriteArchive("GRAPHIC.pac",
+                 FolderNode("", {FolderNode("title", {FileNode("menu.png", Bytes("shared menu")),
+                                                      FileNode("logo.png", Bytes("shared logo"))}),
+                                 FolderNode("en", {FolderNode("title", {FileNode("menu.png", Bytes("english menu"))})})}));
+
+    EXPECT_EQ(Read("data/AdvScenario0.dat"), Bytes("shared story"));
+    EXPECT_EQ(Read("graphic/title/menu.png"), Bytes("shared menu"));
+    SetResourceLanguageFolder("en");
+    EXPECT_EQ(Read("data/AdvScenario0.dat"), Bytes("english story"));
+    EXPECT_EQ(Read("graphic/title/menu.png"), Bytes("english menu"));
+    EXPECT_EQ(Read("data/ActEvent.dat"), Bytes("shared events")) << "no translation: the shared file";
+    EXPECT_EQ(Read("graphic/title/logo.png"), Bytes("shared logo")) << "the same inside an archive";
+    fs::create_directories(game.path / "data/en/folder.dat");
+    WriteBytes(game.path / "data/folder.dat", Bytes("shared"));
+    EXPECT_EQ(Read("data/folder.dat"), Bytes("shared")) << "a folder of that name is no translation";
+    SetResourceLanguageFolder("");
+    EXPECT_EQ(Read("graphic/title/menu.png"), Bytes("shared menu"));
 }
 
 TEST_F(ResourceFiles, FallbackKeyAndConfiguredExtension)

@@ -15,8 +15,11 @@
 const char* const HeadlessUsage =
     "usage: tessaroon-headless [--game DIR] --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
     "                          [--shot FRAME:FILE.png]... [--state FILE.json] [--pictures cheapest|blended]\n"
+    "                          [--lang ja|en]\n"
     "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
-    "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n";
+    "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n"
+    "The language is --lang's, else the one saved on the options screen, else Japanese: unlike\n"
+    "`tessaroon` the runner leaves the locale out, so a run plays the same on every machine.\n";
 
 namespace {
 
@@ -53,6 +56,13 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
         options.frameMs = static_cast<int>(number);
     } else if (flag == "--pictures" && (value == "cheapest" || value == "blended")) {
         options.blendEveryPicture = value == "blended";
+    } else if (flag == "--lang") {
+        Language language;
+        if (!ParseLanguageCode(value, language)) {
+            error = "--lang takes ja or en, not \"" + value + "\"";
+            return false;
+        }
+        options.language = language;
     } else if (flag == "--input") {
         options.inputFile = Absolute(value);
     } else if (flag == "--state") {
@@ -121,6 +131,7 @@ int RunHeadless(const HeadlessOptions& options)
     config.headlessFrameMs = options.frameMs;
     config.blendEveryPicture = options.blendEveryPicture;
 
+    RunLanguage = LanguageRequest{options.language, false};
     int exitCode = StartGame(config);
     int frame = 0;
     if (exitCode == ExitOrderly) {

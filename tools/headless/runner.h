@@ -1,9 +1,12 @@
 // tessaroon-headless: the real game without a window, driven by a script.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/language.h"
 
 struct HeadlessOptions {
     std::string gameDir;
@@ -14,6 +17,7 @@ struct HeadlessOptions {
     std::vector<std::pair<int, std::string>> shots;     // frame, PNG path
     std::string stateFile;                              // empty: no state written
     bool blendEveryPicture = false;                     // --pictures blended
+    std::optional<Language> language;                   // --lang; empty: the saved choice, else Japanese
 };
 
 // Parses the command line. False with `error` on bad arguments.
