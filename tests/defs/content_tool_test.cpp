@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "defs/definition_file.h"
@@ -148,6 +149,107 @@ TEST_F(ContentTool, MistakesAreAllReportedWithFileAndLineAndNothingIsWritten) {
 
   EXPECT_EQ(RunTool("compile '" + (dir / "src").string() + "' '" + (dir / "out").string() + "'", out, err), 1);
   EXPECT_FALSE(fs::exists(dir / "out" / "CmnFileDat.dat"));
+}
+
+// A small two-language story: shared (Japanese) texts and their English
+// translation, shaped alike.
+const std::vector<std::pair<std::string, std::string>> TwoLanguageStory = {
+    {"AdvScenario0.txt", "page\nbackground town\ntext 世界\n\npage\nface hero\ntext {attack}で斬る\n"},
+    {"en/AdvScenario0.txt", "page\nbackground town\ntext The bell rings.\n\npage\nface hero\ntext {attack} to slash\n"},
+    {"ActEvent.txt", "stage 0\nevent pointX=10 pointY=5\nline hero | 見えた。\nline | 風。\nstage 1\n"},
+    {"en/ActEvent.txt", "stage 0\nevent pointX=10 pointY=5\nline hero | There!\nline | Wind.\nstage 1\n"},
+};
+
+class ContentLanguages : public ContentTool {
+protected:
+  void SetUp() override {
+    ContentTool::SetUp();
+    fs::create_directories(dir / "src" / "en");
+    for (const auto& [name, text] : TwoLanguageStory) WriteText(dir / "src" / name, text);
+  }
+  std::string Src() const { return (dir / "src").string(); }
+};
+
+TEST_F(ContentLanguages, StoryTextsOfALanguageFolderCompileIntoItsOwnOutputFolder) {
+  WriteText(dir / "src" / "en" / "notes.md", "Tone: brisk.\n");  // not a source: left alone
+  fs::create_directories(dir / "src" / "maps");                  // not a language code: left alone
+  WriteText(dir / "src" / "maps" / "ActEvent.txt", "not a script\n");
+  std::string out, err;
+  ASSERT_EQ(RunTool("compile '" + Src() + "' '" + (dir / "out").string() + "'", out, err), 0) << err;
+  ScenarioDef japanese, english;
+  std::string error;
+  ASSERT_TRUE(ReadDefinitionFile((dir / "out" / "AdvScenario0.dat").string(), japanese, error)) << error;
+  ASSERT_TRUE(ReadDefinitionFile((dir / "out" / "en" / "AdvScenario0.dat").string(), english, error)) << error;
+  ASSERT_EQ(english.pages.size(), 2u);
+  EXPECT_EQ(english.pages[0].text, "The bell rings.");
+  EXPECT_EQ(english.pages[1].text, "{attack} to slash");  // the game fills the key in, not the compiler
+  EXPECT_EQ(english.pages[1].face, "hero");
+  EXPECT_EQ(japanese.pages.at(0).text, World);
+  EventFile events;
+  ASSERT_TRUE(ReadDefinitionFile((dir / "out" / "en" / "ActEvent.dat").string(), events, error)) << error;
+  EXPECT_EQ(events.stages.at(0).at(0).texts, (std::vector<std::string>{"There!", "Wind."}));
+  const auto written = std::distance(fs::directory_iterator(dir / "out" / "en"), fs::directory_iterator());
+  EXPECT_EQ(written, 2);  // the two story texts, nothing for the notes
+  EXPECT_FALSE(fs::exists(dir / "out" / "maps"));
+}
+
+struct LanguageMistake {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> write;  // files replaced or added; an empty text removes it
+  std::vector<std::string> expected;                        // "SRC" stands for the source folder
+};
+
+const LanguageMistake LanguageMistakes[] = {
+    {"shared text without its translation", {{"en/ActEvent.txt", ""}},
+     {"SRC/ActEvent.txt: has no translation SRC/en/ActEvent.txt"}},
+    {"translation without a shared text", {{"en/AdvScenario3.txt", "page\ntext Hello.\n"}},
+     {"SRC/en/AdvScenario3.txt: translates nothing: there is no shared SRC/AdvScenario3.txt"}},
+    {"a page left out", {{"en/AdvScenario0.txt", "page\nbackground town\ntext The bell rings.\n"}},
+     {"SRC/en/AdvScenario0.txt: 1 page, but SRC/AdvScenario0.txt has 2"}},
+    {"a page with other pictures",
+     {{"en/AdvScenario0.txt", "page\nbackground dusk\ntext The bell.\npage\nface hero\nstand 1 2 0 x\ntext Slash\n"}},
+     {"SRC/en/AdvScenario0.txt:1: page 1 differs from SRC/AdvScenario0.txt:1 in its background;",
+      "SRC/en/AdvScenario0.txt:4: page 2 differs from SRC/AdvScenario0.txt:5 in its standing pictures;"}},
+    {"a dialogue line left out", {{"en/ActEvent.txt", "stage 0\nevent pointX=10 pointY=5\nline hero | There!\nstage 1\n"}},
+     {"SRC/en/ActEvent.txt:2: stage 0 event 1 has 1 dialogue line, but SRC/ActEvent.txt:2 has 2"}},
+    {"an event left out", {{"en/ActEvent.txt", "stage 0\nstage 1\n"}},
+     {"SRC/en/ActEvent.txt:1: stage 0 has 0 events, but SRC/ActEvent.txt:1 has 1"}},
+    {"a stage left out", {{"en/ActEvent.txt", "stage 0\nevent pointX=10 pointY=5\nline hero | A\nline | B\n"}},
+     {"SRC/en/ActEvent.txt: 1 stage, but SRC/ActEvent.txt has 2"}},
+    {"an event elsewhere, with other faces",
+     {{"en/ActEvent.txt", "stage 0\n\nevent pointX=11 pointY=5\nline kai | A\nline | B\nstage 1\n"}},
+     {"SRC/en/ActEvent.txt:3: stage 0 event 1 differs from SRC/ActEvent.txt:2 in its pointX, faces;"}},
+    {"unknown key names, in either language",
+     {{"AdvScenario0.txt", "page\nbackground town\ntext 世界\n\npage\nface hero\ntext {atack}で斬る\n"},
+      {"en/ActEvent.txt", "stage 0\nevent pointX=10 pointY=5\nline hero | {Jump}!\nline | {} {up\nstage 1\n"}},
+     {"SRC/AdvScenario0.txt:7: unknown key name {atack}; expected one of {attack}, {jump}, {special}, {pause}, "
+      "{up}, {down}, {left}, {right}",
+      "SRC/en/ActEvent.txt:3: unknown key name {Jump}", "SRC/en/ActEvent.txt:4: unknown key name {}",
+      "SRC/en/ActEvent.txt:4: '{' without its '}'"}},
+    {"a brace left alone", {{"en/AdvScenario0.txt", "page\nbackground town\ntext Bell}\npage\nface hero\ntext A\n"}},
+     {"SRC/en/AdvScenario0.txt:3: '}' without its '{'"}},
+    {"a definition that is not a story text", {{"en/ActEnemy.json", "{\"actors\": []}"}},
+     {"SRC/en/ActEnemy.json: not a story text; a language folder holds only AdvScenario<n>.txt and ActEvent.txt"}},
+};
+
+TEST_F(ContentLanguages, MistakesNameBothFilesAndNothingIsWritten) {
+  for (const LanguageMistake& mistake : LanguageMistakes) {
+    SCOPED_TRACE(mistake.name);
+    fs::remove_all(dir / "src");
+    SetUp();
+    for (const auto& [name, text] : mistake.write) {
+      if (text.empty()) fs::remove(dir / "src" / name);
+      else WriteText(dir / "src" / name, text);
+    }
+    std::string out, err;
+    EXPECT_EQ(RunTool("check '" + Src() + "'", out, err), 1);
+    for (std::string words : mistake.expected) {
+      for (size_t at; (at = words.find("SRC")) != std::string::npos;) words.replace(at, 3, Src());
+      EXPECT_NE(err.find(words), std::string::npos) << words << "\n" << err;
+    }
+    EXPECT_EQ(RunTool("compile '" + Src() + "' '" + (dir / "out").string() + "'", out, err), 1);
+    EXPECT_FALSE(fs::exists(dir / "out"));
+  }
 }
 
 TEST_F(ContentTool, TiledMapWithExternalTilesetBecomesAStage) {

@@ -158,6 +158,10 @@ const ContentFormat* FormatOf(const std::string& fileName, const std::string& ex
   return nullptr;
 }
 
+bool IsStoryText(const std::string& fileName) {
+  return FormatOf(fileName, ".txt") != nullptr;  // the scripts are exactly the texts with words
+}
+
 std::string SourceExtension(const ContentFormat& format) { return format.extension; }
 
 bool CompileSource(const ContentFormat& format, const std::string& path, const std::string& text,

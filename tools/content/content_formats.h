@@ -20,6 +20,10 @@ struct ContentFormat;
 // `extension` (".json", ".tmj", ".txt" or ".dat"); null when there is none.
 const ContentFormat* FormatOf(const std::string& fileName, const std::string& extension);
 
+// True for the story texts (AdvScenario<n>.txt, ActEvent.txt): the sources
+// that hold words, and so the only ones a language folder translates.
+bool IsStoryText(const std::string& fileName);
+
 // The source extension of a format (".json", ".tmj" or ".txt").
 std::string SourceExtension(const ContentFormat& format);
 

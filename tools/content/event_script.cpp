@@ -1,6 +1,7 @@
 // The event script: "stage N" opens the event list of stage N (numbered from 0
 // in order), "event" starts an event with its values, "line FACE | TEXT" adds
 // a dialogue line to it.
+#include "key_names.h"
 #include "script_lines.h"
 #include "script_sources.h"
 
@@ -26,6 +27,7 @@ void AddLine(EventFile& events, const ScriptLine& line, const std::string& file,
   if (bar == std::string::npos) return problems.Add(ScriptPlace(file, line), "expected \"line FACE | TEXT\"");
   std::string text = line.rest.substr(bar + 1);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  CheckKeyNames(text, file, line, problems);
   events.stages.back().back().texts.push_back(ScriptText(text, file, line, problems));
   events.faceNames.back().back().push_back(ScriptText(Trim(line.rest.substr(0, bar)), file, line, problems));
 }

@@ -1,7 +1,8 @@
 // tessaroon-content: builds the game's definition files from their readable
 // sources, checks sources, and turns definition files back into sources.
 //
-//   tessaroon-content compile SRC_DIR OUT_DIR   every source in SRC_DIR -> OUT_DIR/*.dat
+//   tessaroon-content compile SRC_DIR OUT_DIR   every source in SRC_DIR -> OUT_DIR/*.dat, and the
+//                                               story texts of SRC_DIR/<language> -> OUT_DIR/<language>/
 //   tessaroon-content check SRC_DIR             report every mistake, write nothing
 //   tessaroon-content decompile FILE            FILE (a .dat) -> its source on stdout
 //
@@ -10,18 +11,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <sstream>
 
 #include "content_formats.h"
 #include "defs/byte_io.h"
+#include "language_folders.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct CompiledFile {
-  std::string name;  // the output file name, e.g. "ActStage0.dat"
+  std::string name;  // the output file name, e.g. "ActStage0.dat" or "en/AdvScenario0.dat"
   std::vector<uint8_t> bytes;
 };
 
@@ -41,31 +44,75 @@ bool IsSourceExtension(const std::string& extension) {
   return extension == ".json" || extension == ".tmj" || extension == ".txt";
 }
 
-// Compiles every source of `sourceDir`; other files (tilesets, notes) are left alone.
-std::vector<CompiledFile> CompileAll(const std::string& sourceDir, Problems& problems) {
-  std::vector<CompiledFile> compiled;
+// The files directly in a folder, and the language folders in it, each sorted.
+struct FolderListing {
+  std::vector<fs::path> files;
+  std::vector<fs::path> languages;
+};
+
+FolderListing ListFolder(const fs::path& dir, Problems& problems) {
+  FolderListing listing;
   std::error_code error;
-  std::vector<fs::path> paths;
-  for (const auto& entry : fs::directory_iterator(sourceDir, error)) {
-    if (entry.is_regular_file()) paths.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(dir, error)) {
+    if (entry.is_regular_file()) listing.files.push_back(entry.path());
+    if (entry.is_directory() && IsLanguageFolderName(entry.path().filename().string())) {
+      listing.languages.push_back(entry.path());
+    }
   }
-  if (error) problems.Add(sourceDir, "cannot be listed: " + error.message());
-  std::sort(paths.begin(), paths.end());
-  for (const fs::path& path : paths) {
+  if (error) problems.Add(dir.string(), "cannot be listed: " + error.message());
+  std::sort(listing.files.begin(), listing.files.end());
+  std::sort(listing.languages.begin(), listing.languages.end());
+  return listing;
+}
+
+// Whether a source may stand in the folder being compiled, reporting it when not.
+using SourceRule = bool (*)(const fs::path& path, const ContentFormat* format, Problems& problems);
+
+bool SharedSource(const fs::path& path, const ContentFormat* format, Problems& problems) {
+  if (format) return true;
+  problems.Add(path.string(), "not a definition source name; expected CmnFileDat, ActPlayer, ActEnemy, "
+                              "ActGimmick, ActGimmickMove, ActEffect (.json), ActStage<n> (.tmj), ActEvent "
+                              "or AdvScenario<n> (.txt)");
+  return false;
+}
+
+bool TranslatedSource(const fs::path& path, const ContentFormat* format, Problems& problems) {
+  if (format && IsStoryText(path.filename().string())) return true;
+  problems.Add(path.string(), "not a story text; a language folder holds only AdvScenario<n>.txt and ActEvent.txt, "
+                              "every other definition is shared by all languages");
+  return false;
+}
+
+// Compiles the sources among `files` into definition files named `prefix` + stem
+// + ".dat"; files of other kinds (tilesets, notes) are left alone.
+std::vector<CompiledFile> CompileFiles(const std::vector<fs::path>& files, const std::string& prefix,
+                                       SourceRule allowed, Problems& problems) {
+  std::vector<CompiledFile> compiled;
+  for (const fs::path& path : files) {
     std::string extension = path.extension().string();
     if (!IsSourceExtension(extension)) continue;
     const ContentFormat* format = FormatOf(path.filename().string(), extension);
-    if (!format) {
-      problems.Add(path.string(), "not a definition source name; expected CmnFileDat, ActPlayer, ActEnemy, "
-                                  "ActGimmick, ActGimmickMove, ActEffect (.json), ActStage<n> (.tmj), ActEvent "
-                                  "or AdvScenario<n> (.txt)");
-      continue;
-    }
-    CompiledFile file{path.stem().string() + ".dat", {}};
+    if (!allowed(path, format, problems)) continue;
+    CompiledFile file{prefix + path.stem().string() + ".dat", {}};
     std::string text;
     if (ReadText(path.string(), text, problems) && CompileSource(*format, path.string(), text, file.bytes, problems)) {
       compiled.push_back(std::move(file));
     }
+  }
+  return compiled;
+}
+
+// Compiles every source of `sourceDir` and the story texts of its language
+// folders, which go into output folders of the same name.
+std::vector<CompiledFile> CompileAll(const std::string& sourceDir, Problems& problems) {
+  const FolderListing shared = ListFolder(sourceDir, problems);
+  std::vector<CompiledFile> compiled = CompileFiles(shared.files, "", SharedSource, problems);
+  for (const fs::path& language : shared.languages) {
+    const FolderListing translated = ListFolder(language, problems);
+    std::vector<CompiledFile> texts =
+        CompileFiles(translated.files, language.filename().string() + "/", TranslatedSource, problems);
+    std::move(texts.begin(), texts.end(), std::back_inserter(compiled));
+    CheckTranslations(sourceDir, language, problems);
   }
   return compiled;
 }
@@ -83,8 +130,10 @@ int Compile(const std::string& sourceDir, const std::string& outDir) {
   std::error_code error;
   fs::create_directories(outDir, error);
   for (const CompiledFile& file : compiled) {
+    const fs::path target = fs::path(outDir) / file.name;
+    fs::create_directories(target.parent_path(), error);  // a language's own folder
     std::string message;
-    if (!WriteWholeFile((fs::path(outDir) / file.name).string(), file.bytes, message)) problems.Add(outDir, message);
+    if (!WriteWholeFile(target.string(), file.bytes, message)) problems.Add(outDir, message);
   }
   return Report(problems);
 }
@@ -120,7 +169,8 @@ const char* const UsageText =
     "       tessaroon-content check SRC_DIR\n"
     "       tessaroon-content decompile FILE.dat\n"
     "Compiles the game's JSON, Tiled and script sources into its definition files,\n"
-    "checks sources without writing, or turns a definition file back into source.\n";
+    "checks sources without writing, or turns a definition file back into source.\n"
+    "The story texts of a language folder (SRC_DIR/en) go into OUT_DIR/en.\n";
 
 int Usage() {
   std::fputs(UsageText, stderr);

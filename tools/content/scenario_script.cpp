@@ -3,6 +3,7 @@
 // MIRROR NAME" adds a standing picture, "text" gives the message.
 #include <algorithm>
 
+#include "key_names.h"
 #include "script_lines.h"
 #include "script_sources.h"
 
@@ -55,6 +56,7 @@ ScenarioDef ScenarioFromScript(const std::string& text, const std::string& file,
       }
       given.push_back(line.keyword);
       page.*slot = ScriptText(line.rest, file, line, problems);
+      if (line.keyword == "text") CheckKeyNames(line.rest, file, line, problems);
     } else {
       problems.Add(ScriptPlace(file, line), "unknown keyword \"" + line.keyword +
                                                 "\"; expected page, background, face, music, sound, stand or text");
