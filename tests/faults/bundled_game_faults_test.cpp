@@ -106,7 +106,11 @@ TEST_P(DefinitionDamage, EveryFileIsNamedAndNothingCrashes)
 {
     if (!fs::exists(BundledGame / "data")) GTEST_SKIP() << "the bundled game is not built";
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(BundledGame / "data")) files.push_back(entry.path().filename());
+    // The game plays in Japanese here: the English folder's files go through the
+    // same readers and are not read at all.
+    for (const auto& entry : fs::directory_iterator(BundledGame / "data")) {
+        if (entry.is_regular_file()) files.push_back(entry.path().filename());
+    }
     ASSERT_GE(files.size(), 10u);
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
