@@ -1,6 +1,7 @@
 #include "game_copy.h"
 
 #include "core/saved_data.h"
+#include "core/settings_file.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,9 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Settings.json is where the game's own settings are to go; it is left out
-// already, so a copy made before it exists never carries one made after.
-const std::string PlayerFiles[] = {ConfigFileName, SaveFileName, RankFileName, "Settings.json", "screenshot.png"};
+// The player's files: a benchmark measures the game as shipped.
+const std::string PlayerFiles[] = {ConfigFileName, SaveFileName, RankFileName, SettingsFileName, "screenshot.png"};
 
 } // namespace
 

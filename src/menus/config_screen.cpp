@@ -6,6 +6,7 @@
 #include "core/language_choice.h"
 #include "core/saved_data.h"
 #include "core/settings_file.h"
+#include "menus/hints.h"
 #include "menus/menu_input.h"
 #include "menus/menu_text.h"
 #include "menus/title_menu.h"
@@ -22,6 +23,7 @@ constexpr int RowY[ConfigRowCount] = {100, 160, 220, 280, 340, 380, 420};
 constexpr int TextY[ConfigRowCount] = {105, 165, 225, 285, 355, 395, 435};
 // English labels are proportional: their values start in a column of their own.
 constexpr int EnglishValueX = 330;
+constexpr int HintY = 456;
 
 // The logical buttons that rows 0 to 2 rebind.
 constexpr int RowButton[3] = {LogicalAttack, LogicalJump, LogicalSpecial};
@@ -136,6 +138,13 @@ void ActOnRow(int captured)
     }
 }
 
+Hint RowHint(int row)
+{
+    if (row <= ConfigSpecialRow) return Hint::ConfigBinding;
+    if (row == ConfigSaveRow || row == ConfigCancelRow) return Hint::ConfigConfirm;
+    return Hint::ConfigChoosing;
+}
+
 void DrawRow(int row)
 {
     if (CurrentLanguage() == Language::Japanese) {
@@ -156,6 +165,7 @@ void DrawConfigScreen()
     for (int row = ConfigAttackRow; row <= ConfigDifficultyRow; ++row) DrawRow(row);
     SetFontSize(SystemValues[SysFontSize]);
     for (int row = ConfigSaveRow; row <= ConfigLanguageRow; ++row) DrawRow(row);
+    DrawHint(RowHint(ConfigScreen.row), ScreenWidth / 2, HintY);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/colours.h"
 #include "core/game_state.h"
+#include "menus/hints.h"
 #include "menus/menu_text.h"
 #include "menus/press_screen.h"
 #include "platform/platform.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int ScoreX = 384;
 constexpr int ScoreY = 288;
+constexpr int HintY = 440;  // under the picture's words
 constexpr int WhiteIndex = 2;
 
 } // namespace
@@ -37,6 +39,7 @@ int RunEndingScreen()
     }
     DrawPicture(0, 0, EndingPicture, false);
     DrawMenuText(ScoreX, ScoreY, EndingScoreText(), ColourByIndex(WhiteIndex));
+    DrawHint(Hint::Ending, ScreenWidth / 2, HintY);
     EndingStep = NextPressScreenStep(EndingStep);
     return done ? 1 : 0;
 }

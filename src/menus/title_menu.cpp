@@ -2,6 +2,7 @@
 
 #include "core/fade.h"
 #include "core/picture_cells.h"
+#include "menus/hints.h"
 #include "menus/menu_input.h"
 #include "platform/platform.h"
 
@@ -39,6 +40,10 @@ int PictureCell(const std::vector<int>& cells, int index)
 
 namespace {
 
+// Under the menu, on the title picture's right half.
+constexpr int HintCentreX = 496;
+constexpr int HintY = 362;
+
 void DrawTitleMenu()
 {
     DrawPicture(0, 0, TitlePictures.title, false);
@@ -46,6 +51,7 @@ void DrawTitleMenu()
         const auto& cells = item == TitleMenu.cursor ? TitlePictures.selected : TitlePictures.unselected;
         DrawPicture(MenuX, MenuY + item * TitlePictures.itemHeight, PictureCell(cells, item), true);
     }
+    DrawHint(Hint::Title, HintCentreX, HintY);
 }
 
 } // namespace

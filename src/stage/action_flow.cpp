@@ -12,6 +12,7 @@
 #include "actors/system_assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "menus/hints.h"
 #include "platform/platform.h"
 #include "stage/sequences.h"
 #include "stage/status_display.h"
@@ -26,6 +27,10 @@ void ResetForNewGame()
 }
 
 namespace {
+
+// Under the pause picture's word.
+constexpr int PauseHintY = 266;
+
 
 void RunStageFrame()
 {
@@ -79,6 +84,7 @@ int RunActionUpdate()
     }
     if (PauseBegins()) {
         DrawPicture(0, 0, SystemPictures.pause, true);
+        DrawHint(Hint::Pause, ScreenWidth / 2, PauseHintY);
         return 2;
     }
     return 1;

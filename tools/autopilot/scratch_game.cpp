@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const SavedNames[] = {"Config.dat", "SaveData.dat", "RankData.dat"};
+const char* const SavedNames[] = {"Config.dat", "SaveData.dat", "RankData.dat", "Settings.json"};
 
 bool IsSavedName(const std::string& name)
 {

@@ -1,0 +1,40 @@
+#include "menus/hints.h"
+
+#include "core/key_names.h"
+#include "core/language.h"
+#include "menus/menu_text.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct HintWords {
+    std::u16string japanese;
+    const char* english;
+};
+
+const HintWords& WordsOf(Hint hint)
+{
+    static const HintWords words[] = {
+        {u"{up}{down}：選ぶ　{attack}：決定", "{up}/{down}: choose   {attack}: start"},
+        {u"{up}{down}：選ぶ　押したボタンを割り当て", "{up}/{down}: choose   press a button to bind it"},
+        {u"{up}{down}：選ぶ　{left}{right}：変える", "{up}/{down}: choose   {left}/{right}: change"},
+        {u"{up}{down}：選ぶ　どのボタンでも決定", "{up}/{down}: choose   any button: confirm"},
+        {u"{attack}を押してください", "Press {attack}"},
+        {u"{pause}で再開", "Press {pause} to play on"},
+    };
+    return words[static_cast<int>(hint)];
+}
+
+} // namespace
+
+std::string HintText(Hint hint)
+{
+    const HintWords& words = WordsOf(hint);
+    return FillKeyNames(CurrentLanguage() == Language::Japanese ? MenuWords(words.japanese) : words.english);
+}
+
+void DrawHint(Hint hint, int centreX, int y)
+{
+    const std::string text = HintText(hint);
+    DrawMenuText(centreX - TextWidth(text) / 2, y, text, MenuWhite());
+}
