@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/key_names.h"
 #include "core/language_choice.h"
 #include "core/resource_registry.h"
 #include "defs/definition_file.h"
@@ -160,7 +161,7 @@ void ShowLine(const EventDef& event)
     DrawPicture(16, 80, SystemPictures.messageBoard, true);
     int face = CurrentLine < static_cast<int>(event.faceIndexes.size()) ? event.faceIndexes[CurrentLine] : -1;
     DrawPicture(26, 90, ResourceHandle(ResourceFace, face), true);
-    const std::string& text = event.texts[CurrentLine];
+    const std::string text = FillKeyNames(event.texts[CurrentLine]);
     DrawMessageLines(LayoutMessage(text, MessageTextWidth), 90, MakeColour(255, 255, 255),
                      MakeColour(50, 50, 50));
     LineTimer += ElapsedMs;

@@ -1,6 +1,7 @@
 #include "adventure/message_layout.h"
 
 #include "core/clock.h"
+#include "core/language.h"
 #include "platform/platform.h"
 
 #include <string_view>
@@ -38,6 +39,73 @@ std::vector<std::u16string> SplitMessage(std::u16string_view rest, size_t perLin
     return lines;
 }
 
+// The longest start of `word` that measures no more than `width`, and never
+// less than one character, so a window narrower than a letter still moves on.
+size_t FittingLength(std::u16string_view word, int width, const LineMeasure& measure)
+{
+    size_t length = 1;
+    while (length < word.size() && measure(word.substr(0, length + 1)) <= width) ++length;
+    return length;
+}
+
+// Wraps one stretch of text between forced breaks, word by word. The spaces
+// before the first word, at each break and after the last word are dropped.
+void WrapWords(std::u16string_view paragraph, int width, const LineMeasure& measure,
+               std::vector<std::u16string>& lines)
+{
+    std::u16string line;
+    size_t position = 0;
+    for (;;) {
+        const size_t start = paragraph.find_first_not_of(u' ', position);
+        if (start == std::u16string_view::npos) break;
+        size_t end = paragraph.find(u' ', start);
+        if (end == std::u16string_view::npos) end = paragraph.size();
+        const std::u16string_view gap = paragraph.substr(position, start - position);
+        std::u16string_view word = paragraph.substr(start, end - start);
+        position = end;
+        if (!line.empty()) {
+            std::u16string joined = line;
+            joined.append(gap).append(word);
+            if (measure(joined) <= width) {
+                line = std::move(joined);
+                continue;
+            }
+            lines.push_back(std::move(line));
+        }
+        while (measure(word) > width) {
+            const size_t cut = FittingLength(word, width, measure);
+            lines.emplace_back(word.substr(0, cut));
+            word.remove_prefix(cut);
+        }
+        line = word;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+}
+
+// Every non-empty line back in Shift-JIS: breaks at the start or end of the
+// text, or doubled ones, leave no blank line.
+MessageLines NonEmptyLines(const std::vector<std::u16string>& wideLines)
+{
+    MessageLines lines;
+    for (const std::u16string& line : wideLines) {
+        if (!line.empty()) lines.push_back(Utf16ToSjis(line));
+    }
+    return lines;
+}
+
+// English is measured at the game's default size whatever size the last
+// screen left the font at, as the Japanese layout counts with that size.
+MessageLines LayoutWordsWithDefaultFont(const std::string& text, int width)
+{
+    const int previousSize = FontSize();
+    SetFontSize(SystemValues[SysFontSize]);
+    MessageLines lines = LayoutMessageByWords(text, width, [](std::u16string_view line) {
+        return TextWidth(Utf16ToSjis(std::u16string(line)));
+    });
+    SetFontSize(previousSize);
+    return lines;
+}
+
 } // namespace
 
 int MessageCharsPerLine(int fontSize, int width)
@@ -55,17 +123,29 @@ MessageLines LayoutMessageAt(const std::string& text, int width, int fontSize)
 {
     const std::u16string wide = SjisToUtf16(text);
     const size_t perLine = static_cast<size_t>(MessageCharsPerLine(fontSize, width));
-    MessageLines lines;
-    for (const std::u16string& line : SplitMessage(wide, perLine)) {
-        // Breaks at the start or end of the text, or doubled ones, leave no blank line.
-        if (!line.empty()) lines.push_back(Utf16ToSjis(line));
+    return NonEmptyLines(SplitMessage(wide, perLine));
+}
+
+MessageLines LayoutMessageByWords(const std::string& text, int width, const LineMeasure& measure)
+{
+    const std::u16string wide = SjisToUtf16(text);
+    std::u16string_view rest = wide;
+    std::vector<std::u16string> lines;
+    for (;;) {
+        const size_t mark = rest.find_first_of(BreakMarks);
+        WrapWords(rest.substr(0, mark), width, measure, lines);
+        if (mark == std::u16string_view::npos) break;
+        const size_t next = rest.find_first_not_of(BreakMarks, mark);
+        if (next == std::u16string_view::npos) break;
+        rest.remove_prefix(next);
     }
-    return lines;
+    return NonEmptyLines(lines);
 }
 
 MessageLines LayoutMessage(const std::string& text, int width)
 {
-    return LayoutMessageAt(text, width, SystemValues[SysFontSize]);
+    if (CurrentLanguage() == Language::Japanese) return LayoutMessageAt(text, width, SystemValues[SysFontSize]);
+    return LayoutWordsWithDefaultFont(text, width);
 }
 
 MessageLines DrawMessageLinesWith(const MessageLines& lines, int topY, int fontSize,

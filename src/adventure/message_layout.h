@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One screen line per entry, never empty, in Shift-JIS.
@@ -19,13 +20,27 @@ int MessageCharsPerLine(int fontSize, int width);
 // Vertical distance between two lines for a font size: size + size / 4.
 int MessageLinePitch(int fontSize);
 
-// Breaks `text` into lines `width` pixels wide at the given font size. '@' and
-// '$' force a break (a run of them is one break and is not shown); other lines
-// are cut every MessageCharsPerLine characters. Works on UTF-16, so a
-// double-byte character is never split. Every character of the text ends up
-// in some line.
+// Japanese text: breaks `text` into lines `width` pixels wide at the given
+// font size. '@' and '$' force a break (a run of them is one break and is not
+// shown); other lines are cut every MessageCharsPerLine characters. Works on
+// UTF-16, so a double-byte character is never split. Every character of the
+// text ends up in some line.
 MessageLines LayoutMessageAt(const std::string& text, int width, int fontSize);
-// The same at the game's default font size.
+
+// The pixel width of one line of text.
+using LineMeasure = std::function<int(std::u16string_view line)>;
+
+// English text: words wrap at spaces so that no line measures more than
+// `width`. A word that does not fit moves whole to the next line; a word
+// longer than a line starts a line of its own and is cut after its last
+// character that fits. '@' and '$' break as above. Spaces at a break and at
+// either end of a line are not kept; the spaces between two words on one line
+// are kept as written. Every word ends up in some line.
+MessageLines LayoutMessageByWords(const std::string& text, int width, const LineMeasure& measure);
+
+// The layout of the current language at the game's default font size: the
+// character count for Japanese, words measured with the default font for
+// English.
 MessageLines LayoutMessage(const std::string& text, int width);
 
 // Draws line i of a message at (x, y).

@@ -5,6 +5,7 @@
 #include "adventure/message_window.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/key_names.h"
 #include "core/resource_registry.h"
 #include "core/saved_data.h"
 #include "platform/platform.h"
@@ -40,7 +41,7 @@ void StartPageMusic(int index)
 // sound or restart its music on every frame it is shown.
 void StartPage(const PageRuntime& page)
 {
-    ScenarioPlayer.pendingLines = LayoutMessage(page.text, MessageTextWidth);
+    ScenarioPlayer.pendingLines = LayoutMessage(FillKeyNames(page.text), MessageTextWidth);
     PlaySoundByIndex(page.sound);
     StartPageMusic(ScenarioPlayer.page);
     ScenarioPlayer.pageStarted = true;

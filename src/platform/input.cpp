@@ -30,15 +30,18 @@ constexpr KeyBit KeyBits[] = {
 struct PadBit {
     SDL_GameControllerButton button;
     int bit;
+    const char* label;  // what the button is called on the usual pad
 };
 
+// SDL names the buttons by their place on the pad, the way the common pads
+// print them, whatever the pad in hand prints.
 constexpr PadBit PadBits[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0x1},     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0x2},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0x4},    {SDL_CONTROLLER_BUTTON_DPAD_UP, 0x8},
-    {SDL_CONTROLLER_BUTTON_A, 0x10},            {SDL_CONTROLLER_BUTTON_B, 0x20},
-    {SDL_CONTROLLER_BUTTON_X, 0x40},            {SDL_CONTROLLER_BUTTON_Y, 0x80},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0x400}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0x800},
-    {SDL_CONTROLLER_BUTTON_BACK, 0x1000},       {SDL_CONTROLLER_BUTTON_START, 0x2000},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0x1, "Down"},     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0x2, "Left"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0x4, "Right"},   {SDL_CONTROLLER_BUTTON_DPAD_UP, 0x8, "Up"},
+    {SDL_CONTROLLER_BUTTON_A, 0x10, "A"},               {SDL_CONTROLLER_BUTTON_B, 0x20, "B"},
+    {SDL_CONTROLLER_BUTTON_X, 0x40, "X"},               {SDL_CONTROLLER_BUTTON_Y, 0x80, "Y"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0x400, "LB"},  {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0x800, "RB"},
+    {SDL_CONTROLLER_BUTTON_BACK, 0x1000, "Back"},       {SDL_CONTROLLER_BUTTON_START, 0x2000, "Start"},
 };
 
 // A third of the stick's travel: resting sticks drift, pushed ones do not.
@@ -134,4 +137,23 @@ void SetScriptedInput(int buttonMask, bool escape)
 {
     Input.scriptedMask = buttonMask;
     Input.scriptedEscape = escape;
+}
+
+std::string KeyboardKeyLabel(int bit)
+{
+    for (const KeyBit& key : KeyBits)
+        if (key.bit == bit) return SDL_GetScancodeName(key.key);
+    return {};
+}
+
+std::string ControllerButtonLabel(int bit)
+{
+    for (const PadBit& pad : PadBits)
+        if (pad.bit == bit) return pad.label;
+    return {};
+}
+
+bool ControllerConnected()
+{
+    return Platform.started && Input.controller != nullptr;
 }

@@ -86,6 +86,15 @@ bool EscapeDown();
 // Headless only: the mask and Escape state that the next reads return.
 void SetScriptedInput(int buttonMask, bool escape);
 
+// What is written on the keyboard key ("Z", "Space", "Up") or on the game
+// controller's button ("A", "LB", "Start", "Up" for the cross) that sets one
+// bit of the mask; empty when nothing there sets it. Plain ASCII, the same in
+// every language: the game puts it into its own words.
+std::string KeyboardKeyLabel(int bit);
+std::string ControllerButtonLabel(int bit);
+// True while a game controller is open: its buttons then count as well.
+bool ControllerConnected();
+
 // ---- Pictures -------------------------------------------------------------
 
 int LoadPicture(const std::string& path);

@@ -79,6 +79,16 @@ TEST_F(Events_, TwentyByteLineLastsThreeSecondsAndTheButtonDoesNotSkipIt)
     EXPECT_EQ(ActiveEvent, -1);
 }
 
+TEST_F(Events_, ALineIsTimedByItsTextWithTheKeyNamesFilledIn)
+{
+    // "{attack}" + 9 bytes reads "Z" + 9 bytes: (10 + 10) x 100 ms, not (17 + 10) x 100 ms.
+    AddEvent(100, {"{attack}" + std::string(9, 'a')});
+    Frames(19, 100);
+    EXPECT_EQ(ActiveEvent, 0);
+    Frames(1, 100);
+    EXPECT_EQ(ActiveEvent, -1);
+}
+
 TEST_F(Events_, ControlEventWalksThenTalksAndTheButtonSkips)
 {
     AddEvent(100, {Line20, Line20}, 1, -30);

@@ -1,4 +1,6 @@
 #include "adventure/message_layout.h"
+#include "core/clock.h"
+#include "core/language.h"
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,111 @@ INSTANTIATE_TEST_SUITE_P(Cases, MessageLayout, ::testing::ValuesIn(LayoutCases),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) {
                              return "Case" + std::to_string(info.index);
                          });
+
+// English wrapping measured without a font: every character is 10 pixels
+// wide, so a window of 100 pixels holds ten.
+struct WordsCase {
+    const char* name;
+    std::u16string text;
+    std::vector<std::u16string> lines;
+};
+
+int TenPixelsEach(std::u16string_view line) { return static_cast<int>(line.size()) * 10; }
+
+const WordsCase WordsCases[] = {
+    {"a word that just fits stays on the line", u"four fives", {u"four fives"}},
+    {"a word that does not fit moves whole", u"four fivesx", {u"four", u"fivesx"}},
+    {"a word longer than a line starts its own line and is cut", u"go abcdefghijklmnopqrstuvw",
+     {u"go", u"abcdefghij", u"klmnopqrst", u"uvw"}},
+    {"the rest of a cut word takes the next words", u"abcdefghijkl mn", {u"abcdefghij", u"kl mn"}},
+    {"marks next to spaces break without showing the spaces", u"Hello @ world $$ again",
+     {u"Hello", u"world", u"again"}},
+    {"marks with only spaces between them give no empty line", u"Hi @ @ there", {u"Hi", u"there"}},
+    {"spaces at both ends are not drawn", u"  end.   ", {u"end."}},
+    {"spaces at a wrap point are not drawn", u"aaaaaaaaa    bbb", {u"aaaaaaaaa", u"bbb"}},
+    {"spaces between words on one line are kept", u"a  b", {u"a  b"}},
+    {"a page that fills the window exactly",
+     u"aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd eeeeeeeeee",
+     {u"aaaaaaaaaa", u"bbbbbbbbbb", u"cccccccccc", u"dddddddddd", u"eeeeeeeeee"}},
+    {"one word more is a sixth line, nothing is dropped",
+     u"aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd eeeeeeeeee f",
+     {u"aaaaaaaaaa", u"bbbbbbbbbb", u"cccccccccc", u"dddddddddd", u"eeeeeeeeee", u"f"}},
+    {"marks alone give nothing", u"@$ @", {}},
+    {"an empty text gives nothing", u"", {}},
+    // "ァ" (0x8340) ends in the byte '@' and is no break.
+    {"a Shift-JIS trail byte 0x40 is not a mark", u"ァァ@ァ", {u"ァァ", u"ァ"}},
+};
+
+class MessageWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(MessageWords, WrapsAtSpacesWithinTheWidth)
+{
+    const WordsCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> expected;
+    for (const std::u16string& line : c.lines) expected.push_back(Utf16ToSjis(line));
+    EXPECT_EQ(LayoutMessageByWords(Utf16ToSjis(c.text), 100, TenPixelsEach), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MessageWords, ::testing::ValuesIn(WordsCases),
+                         [](const ::testing::TestParamInfo<WordsCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
+TEST(MessageWords, AWindowNarrowerThanALetterStillShowsEveryLetter)
+{
+    EXPECT_EQ(LayoutMessageByWords("abc", 5, TenPixelsEach), (MessageLines{"a", "b", "c"}));
+}
+
+// The layout the game uses follows the current language; English is measured
+// with the real default font at the default size.
+class CurrentLanguageLayout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PlatformConfig config;
+        config.backend = PlatformBackend::Headless;
+        ASSERT_TRUE(PlatformStart(config));
+        SystemValues[SysFontSize] = 16;
+        SetFontSize(16);
+    }
+    void TearDown() override
+    {
+        SetCurrentLanguage(Language::Japanese);
+        PlatformShutdown();
+    }
+};
+
+const std::string Sentence =
+    "The old lighthouse keeper said the storm would pass by morning, but the sea "
+    "had other plans for the little harbour town that night.";
+
+TEST_F(CurrentLanguageLayout, JapaneseCountsCharactersAsBefore)
+{
+    SetCurrentLanguage(Language::Japanese);
+    EXPECT_EQ(LayoutMessage(Sentence, 468), LayoutMessageAt(Sentence, 468, 16));
+}
+
+TEST_F(CurrentLanguageLayout, EnglishFillsLinesUpToTheWidthWithTheRealFont)
+{
+    SetCurrentLanguage(Language::English);
+    SetFontSize(32);  // a screen that draws bigger left the font so
+    const MessageLines lines = LayoutMessage(Sentence, 468);
+    EXPECT_EQ(FontSize(), 32);
+    SetFontSize(16);
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(TextWidth(lines[i]), 468) << lines[i];
+        joined += (i == 0 ? "" : " ") + lines[i];
+        // Each line is as full as it can be: the next line's first word would not fit.
+        if (i + 1 < lines.size()) {
+            const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
+            EXPECT_GT(TextWidth(lines[i] + " " + next), 468) << lines[i];
+        }
+    }
+    EXPECT_EQ(joined, Sentence);
+}
 
 struct DrawnLine {
     int x;

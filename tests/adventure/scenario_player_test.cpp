@@ -2,6 +2,7 @@
 #include "adventure/scenario_player.h"
 #include "app/game.h"
 #include "core/game_state.h"
+#include "core/input.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
 #include "support/adventure_fixture.h"
@@ -176,6 +177,15 @@ TEST_F(ScenarioPlayerTest, EachPressShowsTheNextFiveLinesThenTheNextPage)
     RunFrameWith(0);
     EXPECT_EQ(ScenarioPlayer.pendingLines, MessageLines{"8"});
     EXPECT_EQ(Scene, SceneAdventure);
+}
+
+TEST_F(ScenarioPlayerTest, APageShowsTheKeysBoundNow)
+{
+    ButtonMapping[LogicalButtonEntry(LogicalAttack)] = ButtonX;
+    EnterStory(0, 1, Pages({FixturePage("theme", u"{attack}で斬る、{jump}で跳ぶ")}));
+    RunFrameWith(0);
+    ResetButtonMapping();
+    EXPECT_EQ(ScenarioPlayer.pendingLines, MessageLines{Utf16ToSjis(u"Aで斬る、Xで跳ぶ")});
 }
 
 TEST_F(ScenarioPlayerTest, HoldingAttackAndJumpRunsOneWindowPerFrame)
