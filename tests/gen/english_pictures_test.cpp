@@ -53,13 +53,13 @@ const WordRecipes& WordPictureRecipes() {
 
 TEST(EnglishPictures, MatchTheLetteringTheGameAlwaysHad) {
   const std::map<std::string, std::uint64_t> recorded = {
-      {"graphic/title/modeSelect.bmp", 0xa52a43a610a14456ull},  {"graphic/title/modeUnSelect.bmp", 0x07d324ddef94cfa2ull},
-      {"graphic/title/hi-score.bmp", 0x840caa4b9f806937ull},    {"graphic/title/config.bmp", 0x9336f312baaa5b74ull},
-      {"graphic/title/Title.bmp", 0x69e251bee8a21f7cull},       {"graphic/title/Ending.bmp", 0x688c631c3b7ff138ull},
-      {"graphic/system/Ready.bmp", 0xda331d6644fd278cull},      {"graphic/system/pouse.png", 0x48f550ba3d9eed89ull},
-      {"graphic/system/GameOver.bmp", 0x705d89a0823142d5ull},   {"graphic/system/StageClear.bmp", 0xd18ed04d1b7529e3ull},
-      {"graphic/system/Bonus.bmp", 0xd7f10971b9e2b494ull},      {"graphic/system/StageNumber.bmp", 0x95cc9a92b93df237ull},
-      {"graphic/system/.bmp", 0xefbfc47414a03d45ull},           {"graphic/system/catchCopy.bmp", 0xcca18b4f977900c8ull},
+      {"graphic/en/title/modeSelect.bmp", 0xa52a43a610a14456ull},  {"graphic/en/title/modeUnSelect.bmp", 0x07d324ddef94cfa2ull},
+      {"graphic/en/title/hi-score.bmp", 0x840caa4b9f806937ull},    {"graphic/en/title/config.bmp", 0x9336f312baaa5b74ull},
+      {"graphic/en/title/Title.bmp", 0x69e251bee8a21f7cull},       {"graphic/en/title/Ending.bmp", 0x688c631c3b7ff138ull},
+      {"graphic/system/Ready.bmp", 0xda331d6644fd278cull},      {"graphic/en/system/pouse.png", 0x48f550ba3d9eed89ull},
+      {"graphic/en/system/GameOver.bmp", 0x705d89a0823142d5ull},   {"graphic/en/system/StageClear.bmp", 0xd18ed04d1b7529e3ull},
+      {"graphic/en/system/Bonus.bmp", 0xd7f10971b9e2b494ull},      {"graphic/en/system/StageNumber.bmp", 0x95cc9a92b93df237ull},
+      {"graphic/en/system/.bmp", 0xefbfc47414a03d45ull},           {"graphic/en/system/catchCopy.bmp", 0xcca18b4f977900c8ull},
   };
   std::map<std::string, Bytes> files;
   for (OutputFile& f : GeneratePictures(WordPictureRecipes().path, GenerateSettings{})) files[f.name] = std::move(f.bytes);
