@@ -164,7 +164,7 @@ TEST(FontLettering, AMissingFontIsNamedWithItsPackage) {
   if (before) ::setenv("FONTCONFIG_FILE", saved.c_str(), 1);
   else ::unsetenv("FONTCONFIG_FILE");
   fs::remove(config);
-  EXPECT_NE(FindJapaneseFontFile().find("ipa"), std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(FindJapaneseFontFile()));
 }
 
 }  // namespace
