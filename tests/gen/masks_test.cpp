@@ -74,7 +74,7 @@ TEST(RecipeMasks, ReadBackAsTheBoxesOfTheTaggedParts) {
   EXPECT_TRUE(RectEmpty(attack[0]));
   // The sword touches the cell's right edge: its box stops one pixel short so the game reads it exactly.
   EXPECT_EQ(attack[1], (Rect{26, 20, 39, 30}));
-  EXPECT_EQ(attack[1], RenderCell(recipe, recipe.cells[1]).boxes.at("attack"));
+  EXPECT_EQ(attack[1], RenderCell(recipe, recipe.cells[1], Language::Japanese).boxes.at("attack"));
 }
 
 TEST(RecipeMasks, MatchTheDrawnSpriteInsideItsOutline) {
@@ -125,7 +125,7 @@ TEST(RecipeMasks, AUnionGivesTheBoxOfAllItsMembers) {
     "parts": [{"shape": "union", "x": 4, "y": 2, "ramp": "#c08060", "boxes": ["hit"], "parts": [
       {"shape": "ellipse", "x": 0, "y": 0, "w": 12, "h": 10},
       {"shape": "polygon", "points": [[2, 6], [6, 16], [10, 6]]}]}]})"), {});
-  RenderedCell cell = RenderCell(recipe, recipe.cells[0]);
+  RenderedCell cell = RenderCell(recipe, recipe.cells[0], Language::Japanese);
   EXPECT_EQ(cell.boxes.at("hit"), (Rect{4, 2, 16, 17}));
   EXPECT_EQ(DrawnBounds(cell.canvas, 0, 1, 32, 32), (Rect{4, 2, 16, 17}));
 }

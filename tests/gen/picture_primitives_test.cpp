@@ -1,7 +1,6 @@
 // Canvas, shapes, shading, lettering and the picture encoders on small cases
 // whose pixels can be checked one by one.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <set>
 
@@ -11,6 +10,7 @@
 #include "gen/shading.h"
 #include "gen/shapes.h"
 #include "gen/sheets.h"
+#include "png_reading.h"
 
 namespace gen {
 namespace {
@@ -176,22 +176,15 @@ TEST(Encoders, PngHoldsTheRgbaPixelsBehindValidChunks) {
   Bytes png = EncodePng(c);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');
-  std::size_t at = 8;
-  Bytes idat;
-  while (at + 8 <= png.size()) {
-    std::uint32_t n = png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
-    std::uint32_t crc = crc32(0, png.data() + at + 4, n + 4);
-    std::uint32_t stored = png[at + 8 + n] << 24 | png[at + 9 + n] << 16 | png[at + 10 + n] << 8 | png[at + 11 + n];
-    EXPECT_EQ(crc, stored);
-    if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT")
-      idat.insert(idat.end(), png.begin() + at + 8, png.begin() + at + 8 + n);
-    at += 12 + n;
+  std::vector<testing::PngChunk> chunks = testing::PngChunks(png);
+  std::size_t length = 8;
+  for (const testing::PngChunk& chunk : chunks) {
+    EXPECT_TRUE(chunk.crcMatches) << chunk.type;
+    length += 12 + chunk.data.size();
   }
-  EXPECT_EQ(at, png.size());
-  Bytes raw(2 * (1 + 12));
-  uLongf rawSize = raw.size();
-  ASSERT_EQ(uncompress(raw.data(), &rawSize, idat.data(), idat.size()), Z_OK);
-  ASSERT_EQ(rawSize, raw.size());
+  EXPECT_EQ(length, png.size());
+  Bytes raw = testing::InflatedImageData(png, 2 * (1 + 12));
+  ASSERT_EQ(raw.size(), 2u * (1 + 12));
   // Undo the row filters and look at the last pixel.
   for (int y = 0; y < 2; ++y) {
     std::uint8_t* row = &raw[y * 13 + 1];

@@ -122,8 +122,7 @@ static PartRecipe ParsePart(const json& part, const Palette& palette) {
   if (part.contains("points")) p.points = PointsFrom(part["points"]);
   p.thickness = IntAt(part, "thickness", 1);
   ReadPaint(part, palette, p);
-  p.text = part.value("text", "");
-  p.scale = IntAt(part, "scale", 1), p.spacing = IntAt(part, "spacing", p.scale);
+  p.text = ReadWords(part);
   std::string align = part.value("align", "left");
   p.align = align == "center" ? 0 : align == "right" ? 1 : -1;
   p.use = part.value("use", "");
@@ -169,6 +168,18 @@ static CellRecipe ParseCell(const json& cell, const Palette& palette) {
   if (cell.contains("boxes"))
     for (const auto& [kind, rect] : cell["boxes"].items()) c.boxes[kind] = RectFrom(rect);
   return c;
+}
+
+static bool AnyLanguageWords(const std::vector<PartRecipe>& parts) {
+  return std::any_of(parts.begin(), parts.end(), [](const PartRecipe& p) { return p.text.perLanguage; });
+}
+
+bool HasLanguageWords(const PictureRecipe& recipe) {
+  if (AnyLanguageWords(recipe.shared)) return true;
+  for (const auto& [name, parts] : recipe.groups)
+    if (AnyLanguageWords(parts)) return true;
+  return std::any_of(recipe.cells.begin(), recipe.cells.end(),
+                     [](const CellRecipe& cell) { return AnyLanguageWords(cell.parts); });
 }
 
 std::string CheckedOutputName(const std::string& name) {

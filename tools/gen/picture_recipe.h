@@ -14,6 +14,7 @@
 #include "gen/palette.h"
 #include "gen/shading.h"
 #include "gen/shapes.h"
+#include "gen/words.h"
 
 namespace gen {
 
@@ -25,8 +26,7 @@ struct PartRecipe {
   std::vector<Point> points;  // Polygon corners, Line ends
   int thickness = 1;
   Paint paint;
-  std::string text;  // Text
-  int scale = 1, spacing = 1;
+  Words text;        // Text: its words and their size, in each language
   int align = 0;     // Text: -1 left edge at x, 0 centred on x, 1 right edge at x
   std::string use;   // Use: the group drawn at (x, y)
   bool mirror = false;  // Use: the group drawn mirrored inside its (x, y, w, h) frame
@@ -70,6 +70,9 @@ const std::map<std::string, std::string>& MaskSuffixes();
 // Reads one recipe; `palette` supplies named ramps (a recipe's own "ramps" are
 // added on top). Throws std::runtime_error naming what is wrong.
 PictureRecipe ParsePictureRecipe(const nlohmann::json& source, const Palette& palette);
+// True when some text part of the picture is given per language, so the picture
+// is made once in each language.
+bool HasLanguageWords(const PictureRecipe& recipe);
 // Reads {"name": "#rrggbb" | ["#..", ...] | {"base": "#..", "shades": n}} into ramps.
 Palette ParsePalette(const nlohmann::json& source, const Palette& base);
 // A file name from a recipe: relative, forward slashes, no "." or ".." steps, so a

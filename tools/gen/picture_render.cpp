@@ -4,8 +4,10 @@
 #include "gen/picture_render.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "gen/font_lettering.h"
 #include "gen/masks.h"
 #include "gen/pixel_font.h"
 #include "gen/random.h"
@@ -18,6 +20,7 @@ namespace {
 struct DrawContext {
   const PictureRecipe& recipe;
   CellBoxes& boxes;
+  Language language;
   int depth = 0;
 };
 
@@ -62,7 +65,27 @@ Rect DrawScatter(Canvas& target, const PartRecipe& p, int dx, int dy) {
   return RectFromSize(p.x + dx, p.y + dy, p.w, p.h);
 }
 
-Shape ShapeOf(const PartRecipe& p, int dx, int dy) {
+// Words in the pixel alphabet stand with their top at y. Words from the font are
+// centred on the same line, so one position serves both.
+Shape TextShape(const PartRecipe& p, int dx, int dy, Language language) {
+  const Wording& wording = WordingIn(p.text, language);
+  const int scale = std::max(1, wording.scale);
+  std::shared_ptr<const Canvas> stencil;
+  int top = p.y;
+  if (NeedsFont(wording.words)) {
+    FontText lettering = FontStencil(wording.words, FontSizeFor(scale));
+    stencil = lettering.stencil;
+    // The odd pixel goes upwards when the font's line is the taller: its letters sit low in the em box.
+    int spare = GlyphHeight * scale - lettering.lineHeight;
+    top = p.y + static_cast<int>(std::floor(spare / 2.0)) - lettering.lineTop;
+  } else {
+    stencil = TextStencil(wording.words, scale, p.text.spacing.value_or(wording.scale));
+  }
+  int left = p.align < 0 ? p.x : p.align == 0 ? p.x - stencil->width / 2 : p.x - stencil->width;
+  return StencilShape(stencil, left + dx, top + dy);
+}
+
+Shape ShapeOf(const PartRecipe& p, int dx, int dy, Language language) {
   switch (p.kind) {
     case PartKind::Ellipse:
       return EllipseShape(p.x + dx, p.y + dy, p.w, p.h);
@@ -71,16 +94,13 @@ Shape ShapeOf(const PartRecipe& p, int dx, int dy) {
     case PartKind::Line:
       if (p.points.size() != 2) throw std::runtime_error("a line needs two points");
       return LineShape(OffsetPoints(p.points, dx, dy)[0], OffsetPoints(p.points, dx, dy)[1], p.thickness);
-    case PartKind::Text: {
-      auto stencil = TextStencil(p.text, std::max(1, p.scale), p.spacing);
-      int left = p.align < 0 ? p.x : p.align == 0 ? p.x - stencil->width / 2 : p.x - stencil->width;
-      return StencilShape(stencil, left + dx, p.y + dy);
-    }
+    case PartKind::Text:
+      return TextShape(p, dx, dy, language);
     case PartKind::Ridge:
       return RidgeShape(p, dx, dy);
     case PartKind::Union: {
       std::vector<Shape> members;
-      for (const PartRecipe& m : p.members) members.push_back(ShapeOf(m, p.x + dx, p.y + dy));
+      for (const PartRecipe& m : p.members) members.push_back(ShapeOf(m, p.x + dx, p.y + dy, language));
       return UnionShape(std::move(members));
     }
     default:
@@ -103,7 +123,7 @@ Rect DrawGroup(Canvas& target, const PartRecipe& p, int dx, int dy, DrawContext&
   // Mirrored: draw the group into its own frame, flip frame and boxes, then place it.
   Canvas frame = MakeCanvas(p.w, p.h);
   CellBoxes inner;
-  DrawContext innerCtx{ctx.recipe, inner, ctx.depth + 1};
+  DrawContext innerCtx{ctx.recipe, inner, ctx.language, ctx.depth + 1};
   Rect drawn = DrawParts(frame, it->second, 0, 0, innerCtx, false);
   Blit(target, MirrorX(frame), p.x + dx, p.y + dy);
   auto flip = [&](const Rect& r) {
@@ -126,7 +146,7 @@ Rect DrawOnePart(Canvas& target, const PartRecipe& p, int dx, int dy, DrawContex
       return area;
     }
     default: {
-      Shape shape = ShapeOf(p, dx, dy);
+      Shape shape = ShapeOf(p, dx, dy, ctx.language);
       FillShape(target, shape, p.paint);
       return CoveredBounds(shape);
     }
@@ -167,11 +187,11 @@ Rect Inset(const Rect& r, int by) {
 
 }  // namespace
 
-RenderedCell RenderCell(const PictureRecipe& recipe, const CellRecipe& cell) {
+RenderedCell RenderCell(const PictureRecipe& recipe, const CellRecipe& cell, Language language) {
   RenderedCell out;
   out.canvas = MakeCanvas(recipe.cellWidth, recipe.cellHeight, recipe.background.value_or(Transparent));
   Canvas sprite = MakeCanvas(recipe.cellWidth, recipe.cellHeight);
-  DrawContext ctx{recipe, out.boxes};
+  DrawContext ctx{recipe, out.boxes, language};
   for (bool back : {true, false}) {
     Canvas& target = back ? out.canvas : sprite;
     DrawParts(target, recipe.shared, 0, 0, ctx, back);
@@ -198,11 +218,11 @@ static PictureFile BodyMask(const PictureRecipe& recipe, const CellBoxes& firstC
   return PictureFile{body.file, MaskSheet({box}, 1, body.width, body.height, MaskColour("body"))};
 }
 
-std::vector<PictureFile> RenderPicture(const PictureRecipe& recipe) {
+std::vector<PictureFile> RenderPictureIn(const PictureRecipe& recipe, Language language) {
   std::vector<Canvas> canvases;
   std::vector<CellBoxes> boxes;
   for (const CellRecipe& cell : recipe.cells) {
-    RenderedCell rendered = RenderCell(recipe, cell);
+    RenderedCell rendered = RenderCell(recipe, cell, language);
     canvases.push_back(std::move(rendered.canvas));
     boxes.push_back(std::move(rendered.boxes));
   }
@@ -216,6 +236,14 @@ std::vector<PictureFile> RenderPicture(const PictureRecipe& recipe) {
                                           MaskColour(kind))});
   }
   if (recipe.body) files.push_back(BodyMask(recipe, boxes.front()));
+  for (PictureFile& f : files) f.file = LanguageFileName(f.file, language);
+  return files;
+}
+
+std::vector<PictureFile> RenderPicture(const PictureRecipe& recipe) {
+  std::vector<PictureFile> files = RenderPictureIn(recipe, Language::Japanese);
+  if (!HasLanguageWords(recipe)) return files;
+  for (PictureFile& f : RenderPictureIn(recipe, Language::English)) files.push_back(std::move(f));
   return files;
 }
 

@@ -23,7 +23,10 @@ struct RenderedCell {
   CellBoxes boxes;  // measured, overridden by the recipe's explicit boxes, inset, fitted to the cell
 };
 
-RenderedCell RenderCell(const PictureRecipe& recipe, const CellRecipe& cell);
+RenderedCell RenderCell(const PictureRecipe& recipe, const CellRecipe& cell, Language language);
+// The files of one language, named for it.
+std::vector<PictureFile> RenderPictureIn(const PictureRecipe& recipe, Language language);
+// Every file the recipe makes: the shared ones, and the English ones when its words differ by language.
 std::vector<PictureFile> RenderPicture(const PictureRecipe& recipe);
 
 }  // namespace gen
