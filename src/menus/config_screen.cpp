@@ -23,7 +23,7 @@ constexpr int RowY[ConfigRowCount] = {100, 160, 220, 280, 340, 380, 420};
 constexpr int TextY[ConfigRowCount] = {105, 165, 225, 285, 355, 395, 435};
 // English labels are proportional: their values start in a column of their own.
 constexpr int EnglishValueX = 330;
-constexpr int HintY = 456;
+constexpr int HintY = 460;
 
 // The logical buttons that rows 0 to 2 rebind.
 constexpr int RowButton[3] = {LogicalAttack, LogicalJump, LogicalSpecial};

@@ -1,5 +1,6 @@
 #include "menus/hints.h"
 
+#include "core/clock.h"
 #include "core/key_names.h"
 #include "core/language.h"
 #include "menus/menu_text.h"
@@ -35,6 +36,9 @@ std::string HintText(Hint hint)
 
 void DrawHint(Hint hint, int centreX, int y)
 {
+    const int screenSize = FontSize();
+    SetFontSize(SystemValues[SysFontSize]);
     const std::string text = HintText(hint);
     DrawMenuText(centreX - TextWidth(text) / 2, y, text, MenuWhite());
+    SetFontSize(screenSize);
 }

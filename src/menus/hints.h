@@ -17,5 +17,6 @@ enum class Hint {
 // The hint's text, key names filled in, Shift-JIS.
 std::string HintText(Hint hint);
 
-// Draws the hint centred on `centreX` with its top at `y`, at the font size in use.
+// Draws the hint centred on `centreX` with its top at `y`, at the game's own
+// font size whatever the screen's is.
 void DrawHint(Hint hint, int centreX, int y);

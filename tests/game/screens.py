@@ -6,7 +6,9 @@
                                       at least SHARE of the pixels in the box
                                       differ between A and B
   screens.py distinct FILE...         no two of them show the same screen
-  screens.py same A B                 every pixel of A is that of B
+  screens.py same A B [X0 Y0 X1 Y1]...
+                                      every pixel of A is that of B, but for
+                                      those in the boxes (X1, Y1 exclusive)
 """
 import functools
 import os
@@ -36,10 +38,15 @@ def share_differing(a, b, box):
     return count / (((y1 - y0 + 1) // 2) * ((x1 - x0 + 1) // 2))
 
 
-def same(a, b):
+def in_boxes(x, y, boxes):
+    return any(x0 <= x < x1 and y0 <= y < y1 for x0, y0, x1, y1 in boxes)
+
+
+def same(a, b, boxes=()):
     rows_a, rows_b = read_png(a)[2], read_png(b)[2]
     differing = [(x, y) for y, (row_a, row_b) in enumerate(zip(rows_a, rows_b))
-                 for x in range(len(row_a) // 3) if pixel(row_a, x) != pixel(row_b, x)]
+                 for x in range(len(row_a) // 3)
+                 if pixel(row_a, x) != pixel(row_b, x) and not in_boxes(x, y, boxes)]
     if differing:
         x, y = differing[0]
         sys.exit(f"{a} and {b} differ in {len(differing)} pixels, the first at ({x}, {y}): "
@@ -65,7 +72,8 @@ def main(argv):
         if share < float(args[6]):
             sys.exit(f"{args[0]} and {args[1]} differ in {share:.2f} of the box, expected {args[6]}")
     elif command == "same":
-        same(args[0], args[1])
+        numbers = [int(v) for v in args[2:]]
+        same(args[0], args[1], [tuple(numbers[i:i + 4]) for i in range(0, len(numbers) - 3, 4)])
     elif command == "distinct":
         for i, a in enumerate(args):
             for b in args[i + 1:]:

@@ -51,10 +51,12 @@ const WordRecipes& WordPictureRecipes() {
   return recipes;
 }
 
+// Recorded before the pictures had two languages; config.bmp since its panel
+// grew by a row for the language choice.
 TEST(EnglishPictures, MatchTheLetteringTheGameAlwaysHad) {
   const std::map<std::string, std::uint64_t> recorded = {
       {"graphic/en/title/modeSelect.bmp", 0xa52a43a610a14456ull},  {"graphic/en/title/modeUnSelect.bmp", 0x07d324ddef94cfa2ull},
-      {"graphic/en/title/hi-score.bmp", 0x840caa4b9f806937ull},    {"graphic/en/title/config.bmp", 0x9336f312baaa5b74ull},
+      {"graphic/en/title/hi-score.bmp", 0x840caa4b9f806937ull},    {"graphic/en/title/config.bmp", 0xc2846aad211f05dcull},
       {"graphic/en/title/Title.bmp", 0x69e251bee8a21f7cull},       {"graphic/en/title/Ending.bmp", 0x688c631c3b7ff138ull},
       {"graphic/system/Ready.bmp", 0xda331d6644fd278cull},      {"graphic/en/system/pouse.png", 0x48f550ba3d9eed89ull},
       {"graphic/en/system/GameOver.bmp", 0x705d89a0823142d5ull},   {"graphic/en/system/StageClear.bmp", 0xd18ed04d1b7529e3ull},

@@ -201,7 +201,7 @@ TEST_F(ConfigScreenTest, RowsShowTheirLabelsAndBindingsWhereTheScreenDrawsThem)
         EXPECT_EQ(text->colour, MakeColour(255, 255, 255));
     }
     EXPECT_EQ(TextAt(texts, 80, 105)->text, "\x8D\x55\x8C\x82" + pad + pad + pad + pad + X) << "Shift-JIS bytes";
-    EXPECT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts.size(), 8u) << "seven rows and the hint";
 
     for (int divisor : {4, 1}) {
         ConfigScreen.row = 3;

@@ -20,7 +20,9 @@ TEST_F(EndingScreen, ShowsTheFinalScoreAsTenDigits)
     LastScore = 12345;
     Scene = SceneEnding;
     const std::vector<DrawnText> texts = TextsOfFrame(0);
-    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(texts.size(), 2u) << "the score and the hint";
+    EXPECT_EQ(texts[1].text, Utf16ToSjis(u"Zを押してください"));
+    EXPECT_EQ(texts[1].fontSize, 16);
     EXPECT_EQ(texts[0].text, "0000012345");
     EXPECT_EQ(texts[0].x, 384);
     EXPECT_EQ(texts[0].y, 288);
