@@ -28,7 +28,8 @@ cat > "$work/session.txt" <<'SCRIPT'
 625 b12
 631 -
 SCRIPT
-"$headless" --game "$work/headless" --frames 660 --input "$work/session.txt" \
+# Both in English: the window as the C locale gives it, the runner by --lang.
+"$headless" --game "$work/headless" --frames 660 --input "$work/session.txt" --lang en \
   --shot 655:"$work/headless.png" --state "$work/state.json"
 grep -q '"scene": 1' "$work/state.json" || { echo "headless run is not on a stage:"; cat "$work/state.json"; exit 1; }
 grep -q '"paused": 1' "$work/state.json" || { echo "headless run is not paused:"; cat "$work/state.json"; exit 1; }
@@ -37,7 +38,7 @@ start_xvfb
 
 cd "$work/window"
 export XDG_DATA_HOME="$work/xdg"
-SDL_AUDIODRIVER=dummy "$program" &
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C SDL_AUDIODRIVER=dummy "$program" &
 game_pid=$!
 find_game_window
 sleep 2
