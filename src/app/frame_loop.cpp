@@ -6,6 +6,7 @@
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "stage/pause_menu.h"
 
 namespace {
 constexpr int FramePeriodMs = 16;
@@ -15,6 +16,7 @@ bool RunFrame()
 {
     UpdateClock();
     ReadInput();
+    FollowWindowNews(TakeWindowNews());
     if (ElapsedMs < FramePeriodMs) SleepMs(FramePeriodMs - ElapsedMs);
 
     // The quit item takes effect at the end of the frame after the one that chose it.

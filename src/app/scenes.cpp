@@ -2,7 +2,6 @@
 
 #include "adventure/scenario_player.h"
 #include "core/game_state.h"
-#include "core/input.h"
 #include "menus/config_screen.h"
 #include "menus/ending.h"
 #include "menus/high_scores.h"
@@ -10,6 +9,7 @@
 #include "menus/title_menu.h"
 #include "platform/platform.h"
 #include "stage/action_flow.h"
+#include "stage/pause_menu.h"
 
 void RunTitleScene()
 {
@@ -34,19 +34,13 @@ void RunTitleScene()
 
 void RunActionScene()
 {
-    if (Paused == 0) {
-        ClearScreen();
-        RunActionUpdate();
+    if (Paused != 0) {
+        RunPausedFrame();
+        return;
     }
-    // A pause mapped to nothing reads as unassigned, which is never "newly pressed".
-    if (GetButtonState(LogicalPause) == ButtonPressed) {
-        if (Paused == 0) {
-            PresentScreen();
-            Paused = 1;
-        } else {
-            Paused = 0;
-        }
-    }
+    ClearScreen();
+    const bool pictured = RunActionUpdate() == 2;
+    if (PauseAskedThisFrame()) BeginPause(pictured);
 }
 
 void RunAdventureScene()

@@ -21,7 +21,7 @@ const HintWords& WordsOf(Hint hint)
         {u"{up}{down}：選ぶ　{left}{right}：変える", "{up}/{down}: choose   {left}/{right}: change"},
         {u"{up}{down}：選ぶ　どのボタンでも決定", "{up}/{down}: choose   any button: confirm"},
         {u"{attack}を押してください", "Press {attack}"},
-        {u"{pause}で再開", "Press {pause} to play on"},
+        {u"{up}{down}：選ぶ　{attack}：決定　{pause}：再開", "{up}/{down}: choose   {attack}: confirm   {pause}: play on"},
     };
     return words[static_cast<int>(hint)];
 }

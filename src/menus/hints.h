@@ -11,7 +11,7 @@ enum class Hint {
     ConfigChoosing,  // the options screen on a row chosen with left and right
     ConfigConfirm,   // the options screen on save or cancel
     Ending,          // the ending, waiting for a press
-    Pause,           // the pause picture
+    Pause,           // the pause menu
 };
 
 // The hint's text, key names filled in, Shift-JIS.

@@ -9,11 +9,9 @@
 #include "actors/player.h"
 #include "actors/player_control.h"
 #include "actors/stage_objects.h"
-#include "actors/system_assets.h"
 #include "core/game_state.h"
-#include "core/input.h"
-#include "menus/hints.h"
 #include "platform/platform.h"
+#include "stage/pause_menu.h"
 #include "stage/sequences.h"
 #include "stage/status_display.h"
 #include "world/map.h"
@@ -27,10 +25,6 @@ void ResetForNewGame()
 }
 
 namespace {
-
-// Under the pause picture's word.
-constexpr int PauseHintY = 266;
-
 
 void RunStageFrame()
 {
@@ -67,8 +61,7 @@ void RunStageFrame()
 // The pause picture shows only when the pause begins in play.
 bool PauseBegins()
 {
-    return ButtonMappingAccess(LogicalPause, 0) != 0 && GetButtonState(LogicalPause) == ButtonPressed &&
-           Paused == 0 && ActionState == Playing;
+    return PauseAskedThisFrame() && Paused == 0 && ActionState == Playing;
 }
 
 }  // namespace
@@ -83,8 +76,10 @@ int RunActionUpdate()
         RunStageFrame();
     }
     if (PauseBegins()) {
-        DrawPicture(0, 0, SystemPictures.pause, true);
-        DrawHint(Hint::Pause, ScreenWidth / 2, PauseHintY);
+        // The pause menu draws the play again from this copy, under the
+        // picture, in every paused frame.
+        KeepDrawnScreen();
+        DrawPausePicture();
         return 2;
     }
     return 1;
