@@ -16,7 +16,9 @@ bool RunFrame()
 {
     UpdateClock();
     ReadInput();
-    FollowWindowNews(TakeWindowNews());
+    // The window's news is taken once a frame, here, for all who follow it.
+    const WindowNews news = TakeWindowNews();
+    FollowWindowNews(news);
     if (ElapsedMs < FramePeriodMs) SleepMs(FramePeriodMs - ElapsedMs);
 
     // The quit item takes effect at the end of the frame after the one that chose it.
