@@ -28,6 +28,36 @@ struct AudioState {
 AudioState Audio;
 
 constexpr int ChannelsPerGrowth = 16;
+constexpr int TopLevel = 10;
+
+// The player's levels outlive the mixer: they are applied whenever it opens.
+struct SoundLevels {
+    int music = TopLevel;
+    int effects = TopLevel;
+    bool muted = false;
+};
+
+SoundLevels Levels;
+
+int Clamped(int level) { return level < 0 ? 0 : level > TopLevel ? TopLevel : level; }
+
+// 0..10 onto the mixer's 0..128, to the nearest step.
+int MixerVolume(int level)
+{
+    return Levels.muted ? 0 : (Clamped(level) * MIX_MAX_VOLUME + TopLevel / 2) / TopLevel;
+}
+
+void ApplyEffectsVolume()
+{
+    if (Audio.open) Mix_Volume(-1, MixerVolume(Levels.effects));
+}
+
+void ApplyLevels()
+{
+    if (!Audio.open) return;
+    Mix_VolumeMusic(MixerVolume(Levels.music));
+    ApplyEffectsVolume();
+}
 
 Sound* FindSound(int handle)
 {
@@ -46,6 +76,8 @@ int PlayOnFreeChannel(Mix_Chunk* chunk, int loops)
     const int channel = Mix_PlayChannel(-1, chunk, loops);
     if (channel >= 0) return channel;
     Mix_AllocateChannels(Mix_AllocateChannels(-1) + ChannelsPerGrowth);
+    // New channels start at full volume.
+    ApplyEffectsVolume();
     return Mix_PlayChannel(-1, chunk, loops);
 }
 
@@ -72,6 +104,7 @@ void StartAudio()
     Mix_Init(MIX_INIT_MP3);
     Audio.open = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
     if (Audio.open) Mix_AllocateChannels(ChannelsPerGrowth);
+    ApplyLevels();
 }
 
 void ShutdownAudio()
@@ -181,4 +214,29 @@ void StopMusic()
 bool MusicPlaying()
 {
     return Audio.open && Audio.music != nullptr && Mix_PlayingMusic() != 0;
+}
+
+void SetSoundLevels(int music, int effects)
+{
+    Levels.music = Clamped(music);
+    Levels.effects = Clamped(effects);
+    ApplyLevels();
+}
+
+void SetSoundMuted(bool muted)
+{
+    Levels.muted = muted;
+    ApplyLevels();
+}
+
+int MixerMusicVolume()
+{
+    return Audio.open ? Mix_VolumeMusic(-1) : MixerVolume(Levels.music);
+}
+
+// With every channel asked at once the mixer answers with their average, so a
+// channel left at another volume shows.
+int MixerEffectsVolume()
+{
+    return Audio.open ? Mix_Volume(-1, -1) : MixerVolume(Levels.effects);
 }

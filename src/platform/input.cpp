@@ -8,55 +8,73 @@ struct InputState {
     SDL_GameController* controller = nullptr;
     int scriptedMask = 0;
     bool scriptedEscape = false;
+    // The first key and pad button pressed since they were last taken.
+    int pressedKey = -1;
+    int pressedPadButton = -1;
 };
 
 InputState Input;
 
-struct KeyBit {
-    SDL_Scancode key;
-    int bit;
-};
-
-// Physical key positions, so the layout of the keyboard does not move the
-// buttons around.
-constexpr KeyBit KeyBits[] = {
-    {SDL_SCANCODE_DOWN, 0x1},   {SDL_SCANCODE_LEFT, 0x2},    {SDL_SCANCODE_RIGHT, 0x4},
-    {SDL_SCANCODE_UP, 0x8},     {SDL_SCANCODE_Z, 0x10},      {SDL_SCANCODE_X, 0x20},
-    {SDL_SCANCODE_C, 0x40},     {SDL_SCANCODE_A, 0x80},      {SDL_SCANCODE_S, 0x100},
-    {SDL_SCANCODE_D, 0x200},    {SDL_SCANCODE_Q, 0x400},     {SDL_SCANCODE_W, 0x800},
-    {SDL_SCANCODE_SPACE, 0x1000}, {SDL_SCANCODE_P, 0x2000},
-};
-
-struct PadBit {
-    SDL_GameControllerButton button;
-    int bit;
-    const char* label;  // what the button is called on the usual pad
-};
-
-// SDL names the buttons by their place on the pad, the way the common pads
-// print them, whatever the pad in hand prints.
-constexpr PadBit PadBits[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0x1, "Down"},     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0x2, "Left"},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0x4, "Right"},   {SDL_CONTROLLER_BUTTON_DPAD_UP, 0x8, "Up"},
-    {SDL_CONTROLLER_BUTTON_A, 0x10, "A"},               {SDL_CONTROLLER_BUTTON_B, 0x20, "B"},
-    {SDL_CONTROLLER_BUTTON_X, 0x40, "X"},               {SDL_CONTROLLER_BUTTON_Y, 0x80, "Y"},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0x400, "LB"},  {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0x800, "RB"},
-    {SDL_CONTROLLER_BUTTON_BACK, 0x1000, "Back"},       {SDL_CONTROLLER_BUTTON_START, 0x2000, "Start"},
-};
-
 // A third of the stick's travel: resting sticks drift, pushed ones do not.
 constexpr int StickDeadZone = 32767 / 3;
+
+bool IsEnter(int key)
+{
+    return key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER;
+}
+
+bool AltDown(const Uint8* keys)
+{
+    return keys[SDL_SCANCODE_LALT] != 0 || keys[SDL_SCANCODE_RALT] != 0;
+}
+
+// Enter pauses as well, for players who reach for it, but only while the
+// pause is still on P and Enter has not been given a job of its own.
+bool EnterPauses(const ControlMap& map)
+{
+    constexpr size_t PauseIndex = 13;
+    if (map.keys[PauseIndex] != SDL_SCANCODE_P) return false;
+    for (int key : map.keys)
+        if (IsEnter(key)) return false;
+    return true;
+}
+
+bool KeyDown(const Uint8* keys, int key)
+{
+    return key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && keys[key] != 0;
+}
 
 int KeyboardMask()
 {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    const ControlMap& map = CurrentControlMap();
+    // Alt+Enter toggles fullscreen; it must not press a button as well.
+    const bool alt = AltDown(keys);
     int mask = 0;
-    for (const KeyBit& key : KeyBits)
-        if (keys[key.key] != 0) mask |= key.bit;
-    // Alt+Enter toggles fullscreen; it must not pause the game as well.
-    const bool alt = keys[SDL_SCANCODE_LALT] != 0 || keys[SDL_SCANCODE_RALT] != 0;
-    if (!alt && (keys[SDL_SCANCODE_RETURN] != 0 || keys[SDL_SCANCODE_KP_ENTER] != 0)) mask |= 0x2000;
+    for (int index = 0; index < ControlBitCount; ++index) {
+        const int key = map.keys[static_cast<size_t>(index)];
+        if (alt && IsEnter(key)) continue;
+        if (KeyDown(keys, key)) mask |= 1 << index;
+    }
+    if (!alt && EnterPauses(map) && (KeyDown(keys, SDL_SCANCODE_RETURN) || KeyDown(keys, SDL_SCANCODE_KP_ENTER)))
+        mask |= 0x2000;
     return mask;
+}
+
+// Keys the window keeps for itself (quitting, fullscreen, screenshots), and
+// keys without a name, which could be neither saved nor shown.
+bool Bindable(const SDL_Keysym& key)
+{
+    const SDL_Scancode code = key.scancode;
+    if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_F11 || code == SDL_SCANCODE_F12) return false;
+    if (IsEnter(code) && (key.mod & KMOD_ALT) != 0) return false;
+    return !KeyName(code).empty();
+}
+
+bool FromOurController(SDL_JoystickID which)
+{
+    if (Input.controller == nullptr) return false;
+    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(Input.controller)) == which;
 }
 
 int StickMask(SDL_GameController* pad)
@@ -75,8 +93,13 @@ int ControllerMask()
 {
     if (Input.controller == nullptr) return 0;
     int mask = StickMask(Input.controller);
-    for (const PadBit& pad : PadBits)
-        if (SDL_GameControllerGetButton(Input.controller, pad.button) != 0) mask |= pad.bit;
+    const ControlMap& map = CurrentControlMap();
+    for (int index = 0; index < ControlBitCount; ++index) {
+        const int button = map.padButtons[static_cast<size_t>(index)];
+        if (button < 0 || button >= SDL_CONTROLLER_BUTTON_MAX) continue;
+        if (SDL_GameControllerGetButton(Input.controller, static_cast<SDL_GameControllerButton>(button)) != 0)
+            mask |= 1 << index;
+    }
     return mask;
 }
 
@@ -107,15 +130,18 @@ void ShutdownInput()
 }
 
 // Controllers come and go while the game runs; the first one present is ours.
+// Presses are noted for rebinding.
 void HandleInputEvent(const SDL_Event& event)
 {
     if (event.type == SDL_CONTROLLERDEVICEADDED && Input.controller == nullptr) {
         Input.controller = SDL_GameControllerOpen(event.cdevice.which);
-    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && Input.controller != nullptr) {
-        SDL_Joystick* stick = SDL_GameControllerGetJoystick(Input.controller);
-        if (SDL_JoystickInstanceID(stick) != event.cdevice.which) return;
+    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && FromOurController(event.cdevice.which)) {
         CloseController();
         OpenFirstController();
+    } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && Bindable(event.key.keysym)) {
+        if (Input.pressedKey < 0) Input.pressedKey = event.key.keysym.scancode;
+    } else if (event.type == SDL_CONTROLLERBUTTONDOWN && FromOurController(event.cbutton.which)) {
+        if (Input.pressedPadButton < 0) Input.pressedPadButton = event.cbutton.button;
     }
 }
 
@@ -139,18 +165,24 @@ void SetScriptedInput(int buttonMask, bool escape)
     Input.scriptedEscape = escape;
 }
 
-std::string KeyboardKeyLabel(int bit)
+int TakePressedKey()
 {
-    for (const KeyBit& key : KeyBits)
-        if (key.bit == bit) return SDL_GetScancodeName(key.key);
-    return {};
+    const int key = Input.pressedKey;
+    Input.pressedKey = -1;
+    return key;
 }
 
-std::string ControllerButtonLabel(int bit)
+int TakePressedPadButton()
 {
-    for (const PadBit& pad : PadBits)
-        if (pad.bit == bit) return pad.label;
-    return {};
+    const int button = Input.pressedPadButton;
+    Input.pressedPadButton = -1;
+    return button;
+}
+
+void SetScriptedPress(int key, int padButton)
+{
+    Input.pressedKey = key;
+    Input.pressedPadButton = padButton;
 }
 
 bool ControllerConnected()

@@ -13,6 +13,7 @@
 // seeded random numbers, dummy audio). The host program picks one at start.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -21,6 +22,13 @@
 // ---- Lifetime -------------------------------------------------------------
 
 enum class PlatformBackend { Window, Headless };
+
+// How the game is shown in the window backend.
+struct DisplayChoice {
+    int windowScale = 0;        // 1..4 (640x480 times it); 0: the largest that fits the desktop with room for a panel
+    bool fullscreen = false;
+    bool fitFullscreen = true;  // fullscreen fills the screen keeping 4:3; false: the largest whole-number scale
+};
 
 struct PlatformConfig {
     PlatformBackend backend = PlatformBackend::Window;
@@ -33,6 +41,7 @@ struct PlatformConfig {
                                   // empty: F12 does nothing
     bool blendEveryPicture = false;  // every picture blended through a texture, as drawing
                                      // once went; the cheaper ways must show the same pixels
+    DisplayChoice display;        // window: the window opens at this size and state at once
 };
 
 constexpr int ScreenWidth = 640;
@@ -59,6 +68,14 @@ void PresentScreen();
 // Handles window events (resizing, fullscreen toggle, controllers plugged in).
 // Returns false once the window has been closed: the game should end.
 bool PumpMessages();
+// Draws the screen as last presented into the back buffer: a paused frame under a menu.
+void DrawPresentedScreen();
+// Keeps a copy of the back buffer as drawn so far, and draws that copy into
+// the back buffer again: one still frame under things that change over it
+// (the paused play under the pause picture and menu, whose words follow the
+// language and the keys). Before anything was kept the copy is black.
+void KeepDrawnScreen();
+void DrawKeptScreen();
 // Saves the screen as last presented to a PNG file. False on failure.
 bool SavePresentedScreen(const std::string& pngPath);
 // The screenshot key's file name for a moment: "tessaroon-YYYYMMDD-HHMMSS.png",
@@ -67,6 +84,31 @@ std::string ScreenshotFileName(const std::tm& when, int sameSecondIndex);
 // Saves the presented screen into `dir` (created when missing) under a new
 // timestamped name. Returns the file's path, or empty with `error`.
 std::string SaveScreenshotInto(const std::string& dir, std::string& error);
+
+// ---- Window ---------------------------------------------------------------
+
+// Applies at once. The headless backend keeps the choice and shows 640x480.
+void SetDisplayChoice(const DisplayChoice& choice);
+// As shown now: F11/Alt+Enter included, the scale resolved (never 0). A window
+// the player dragged to another size still reports the scale it was given.
+DisplayChoice CurrentDisplayChoice();
+// 1..4: the largest scale whose window fits the desktop the window is on, with
+// room for its title bar and a panel (headless: 1).
+int LargestFittingWindowScale();
+
+// What the player did to the window since the last call. focusLost: the focus
+// went away at least once; focusGained: the window has the focus back now (a
+// loss after a gain since the last call clears it). The frame loop takes these
+// once a frame.
+struct WindowNews {
+    bool fullscreenToggled = false;
+    bool focusLost = false;
+    bool focusGained = false;
+};
+WindowNews TakeWindowNews();
+// Tests: news the next TakeWindowNews returns as well, as if the player had
+// done it (the headless backend has no window to do it to).
+void SetScriptedWindowNews(const WindowNews& news);
 
 // ---- Clock and random -----------------------------------------------------
 
@@ -86,10 +128,40 @@ bool EscapeDown();
 // Headless only: the mask and Escape state that the next reads return.
 void SetScriptedInput(int buttonMask, bool escape);
 
+// Controls: which keyboard key and which controller button set each bit of the
+// button mask (index i is the bit 1 << i: 0x1 down .. 0x2000). -1: none. Keys
+// are the keys' places on the keyboard, whatever its layout. The map is kept
+// across PlatformStart and PlatformShutdown.
+constexpr int ControlBitCount = 14;
+struct ControlMap {
+    std::array<int, ControlBitCount> keys;
+    std::array<int, ControlBitCount> padButtons;
+};
+// Arrows, Z X C A S D Q W, Space, P; the pad's cross, A B X Y, (none, none), LB RB, Back, Start.
+// Enter is a second pause key while P is the pause key and Enter sets nothing else.
+ControlMap DefaultControlMap();
+void SetControlMap(const ControlMap& map);
+const ControlMap& CurrentControlMap();
+
+// The key or controller button first pressed since the last call, -1 for none
+// (rebinding by pressing: call once to forget earlier presses). Escape, F11,
+// F12 and Alt+Enter are the window's own and never come back from here.
+int TakePressedKey();
+int TakePressedPadButton();
+// Headless only: what the next TakePressedKey and TakePressedPadButton return.
+void SetScriptedPress(int key, int padButton);
+
+// Names for the settings file and the screen, and back (-1 for an unknown
+// name; names are matched without regard to case). Plain ASCII.
+std::string KeyName(int key);
+int KeyFromName(const std::string& name);
+std::string PadButtonName(int button);
+int PadButtonFromName(const std::string& name);
+
 // What is written on the keyboard key ("Z", "Space", "Up") or on the game
 // controller's button ("A", "LB", "Start", "Up" for the cross) that sets one
-// bit of the mask; empty when nothing there sets it. Plain ASCII, the same in
-// every language: the game puts it into its own words.
+// bit of the mask under the current control map; empty when nothing there sets
+// it. Plain ASCII, the same in every language: the game puts it into its own words.
 std::string KeyboardKeyLabel(int bit);
 std::string ControllerButtonLabel(int bit);
 // True while a game controller is open: its buttons then count as well.
@@ -166,6 +238,14 @@ bool SoundPlaying(int handle);
 int PlayMusic(const std::string& path);
 void StopMusic();
 bool MusicPlaying();
+// Sound levels 0..10 (0 silent), applied at once to the music and to every
+// effect channel; muting is on top of them. Kept across PlatformStart and
+// PlatformShutdown; full and unmuted until set.
+void SetSoundLevels(int music, int effects);
+void SetSoundMuted(bool muted);
+// 0..128 as the mixer holds it now (without a sound device: what it would hold).
+int MixerMusicVolume();
+int MixerEffectsVolume();
 
 // ---- CPU-side images (hit masks) -------------------------------------------
 

@@ -86,6 +86,7 @@ bool PlatformStart(const PlatformConfig& config)
     }
     Platform = PlatformRuntime{};
     Platform.config = config;
+    Platform.display = config.display;
     Platform.drawing = !headless || config.headlessDrawing;
     const bool screenReady = headless ? StartHeadlessScreen() : StartWindowScreen(config.windowTitle);
     if (!screenReady) {
@@ -98,6 +99,7 @@ bool PlatformStart(const PlatformConfig& config)
     StartClock(config.backend, config.randomSeed);
     StartInput();
     StartAudio();
+    TakeWindowNews();  // what happened to an earlier run's window is no news to this one
     return true;
 }
 

@@ -23,9 +23,12 @@ struct PlatformRuntime {
     // A copy of the last presented frame, shown again whenever the window
     // needs repainting (pause keeps the last frame up) and read for screenshots.
     SDL_Texture* presentedTexture = nullptr;
+    // A still frame kept for drawing again under a menu (KeepDrawnScreen).
+    SDL_Texture* keptTexture = nullptr;
     // Headless backend: the software renderer draws straight into these.
     SDL_Surface* screenSurface = nullptr;
     SDL_Surface* presentedSurface = nullptr;
+    SDL_Surface* keptSurface = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool softwareRenderer = false;
     bool windowClosed = false;
@@ -36,6 +39,10 @@ struct PlatformRuntime {
     int blendParameter = 0;
     // A benchmark notes the frame's SDL calls (draw_recording.cpp).
     bool recordingDraws = false;
+    // How the game is shown, as last chosen; the fullscreen state as the
+    // player last toggled it. shownScale: the window scale resolved.
+    DisplayChoice display;
+    int shownScale = 1;
 };
 
 extern PlatformRuntime Platform;
@@ -47,6 +54,18 @@ bool StartWindowScreen(const std::string& title);
 void ShutdownScreen();
 void ShowPresentedAgain();
 void HandleWindowEvent(const SDL_Event& event);
+
+// The window's size, fullscreen state, scaling and mouse pointer (display.cpp).
+// The window's size for a display choice, at creation.
+int ResolvedWindowScale(int asked);
+void ToggleFullscreen();
+// Integer scaling or filling the screen, for the window's state now.
+void ChooseScaling();
+// The mouse pointer hides in fullscreen, and in a window once the mouse has
+// been still for a while.
+void StartMousePointer();
+void NoteMouseMoved();
+void UpdateMousePointer();
 
 void StartClock(PlatformBackend backend, uint32_t seed);
 void AdvanceVirtualFrame();

@@ -3,8 +3,10 @@
 //
 // Window: everything draws into a 640x480 target texture; presenting copies it
 // into a second texture (the presented frame) and scales that into the window
-// with integer scaling and black bars. Headless: a software renderer draws into
-// a 640x480 surface and presenting copies it into the presented surface.
+// at 4:3 with black bars (display.cpp chooses whole-number scales or filling).
+// Headless: a software renderer draws into a 640x480 surface and presenting
+// copies it into the presented surface. Either keeps one more still frame on
+// request, to draw again under a menu.
 #include "platform/platform_state.h"
 
 #include <cstring>
@@ -42,13 +44,34 @@ SDL_Surface* CreateScreenSurface()
     return surface;
 }
 
+void CopyScreenSurface(const SDL_Surface* from, SDL_Surface* to)
+{
+    std::memcpy(to->pixels, from->pixels, static_cast<size_t>(from->pitch) * ScreenHeight);
+}
+
+void CopyScreenTexture(SDL_Texture* from, SDL_Texture* to)
+{
+    SDL_SetRenderTarget(Platform.renderer, to);
+    SDL_RenderCopy(Platform.renderer, from, nullptr, nullptr);
+    SDL_SetRenderTarget(Platform.renderer, Platform.backBuffer);
+}
+
+void ClearScreenTexture(SDL_Texture* texture)
+{
+    SDL_SetRenderTarget(Platform.renderer, texture);
+    SDL_SetRenderDrawColor(Platform.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Platform.renderer);
+}
+
 } // namespace
 
 bool StartHeadlessScreen()
 {
     Platform.screenSurface = CreateScreenSurface();
     Platform.presentedSurface = CreateScreenSurface();
-    if (Platform.screenSurface == nullptr || Platform.presentedSurface == nullptr) return false;
+    Platform.keptSurface = CreateScreenSurface();
+    if (Platform.screenSurface == nullptr || Platform.presentedSurface == nullptr || Platform.keptSurface == nullptr)
+        return false;
     Platform.renderer = SDL_CreateSoftwareRenderer(Platform.screenSurface);
     Platform.softwareRenderer = true;
     return Platform.renderer != nullptr;
@@ -56,24 +79,29 @@ bool StartHeadlessScreen()
 
 bool StartWindowScreen(const std::string& title)
 {
+    // The window opens at the size and in the state chosen, with no flash of another.
+    const DisplayChoice& choice = Platform.config.display;
+    Platform.shownScale = ResolvedWindowScale(choice.windowScale);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (choice.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0});
     Platform.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       ScreenWidth, ScreenHeight, SDL_WINDOW_RESIZABLE);
+                                       ScreenWidth * Platform.shownScale, ScreenHeight * Platform.shownScale, flags);
     if (Platform.window == nullptr) return false;
     SDL_SetWindowMinimumSize(Platform.window, ScreenWidth, ScreenHeight);
     Platform.renderer = CreateWindowRenderer(Platform.window);
     if (Platform.renderer == nullptr) return false;
     Platform.softwareRenderer = IsSoftware(Platform.renderer);
-    // Pixel art must stay crisp: whole-number scaling, the rest letterboxed.
     SDL_RenderSetLogicalSize(Platform.renderer, ScreenWidth, ScreenHeight);
-    SDL_RenderSetIntegerScale(Platform.renderer, SDL_TRUE);
+    ChooseScaling();
+    StartMousePointer();
+    UpdateMousePointer();
     Platform.backBuffer = CreateScreenTexture();
     Platform.presentedTexture = CreateScreenTexture();
-    if (Platform.backBuffer == nullptr || Platform.presentedTexture == nullptr) return false;
-    SDL_SetRenderTarget(Platform.renderer, Platform.presentedTexture);
-    SDL_SetRenderDrawColor(Platform.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(Platform.renderer);
-    SDL_SetRenderTarget(Platform.renderer, Platform.backBuffer);
-    SDL_RenderClear(Platform.renderer);
+    Platform.keptTexture = CreateScreenTexture();
+    if (Platform.backBuffer == nullptr || Platform.presentedTexture == nullptr || Platform.keptTexture == nullptr)
+        return false;
+    ClearScreenTexture(Platform.presentedTexture);
+    ClearScreenTexture(Platform.keptTexture);
+    ClearScreenTexture(Platform.backBuffer);
     return true;
 }
 
@@ -81,14 +109,16 @@ void ShutdownScreen()
 {
     if (Platform.backBuffer != nullptr) SDL_DestroyTexture(Platform.backBuffer);
     if (Platform.presentedTexture != nullptr) SDL_DestroyTexture(Platform.presentedTexture);
+    if (Platform.keptTexture != nullptr) SDL_DestroyTexture(Platform.keptTexture);
     if (Platform.renderer != nullptr) SDL_DestroyRenderer(Platform.renderer);
     if (Platform.window != nullptr) SDL_DestroyWindow(Platform.window);
     if (Platform.screenSurface != nullptr) SDL_FreeSurface(Platform.screenSurface);
     if (Platform.presentedSurface != nullptr) SDL_FreeSurface(Platform.presentedSurface);
-    Platform.backBuffer = Platform.presentedTexture = nullptr;
+    if (Platform.keptSurface != nullptr) SDL_FreeSurface(Platform.keptSurface);
+    Platform.backBuffer = Platform.presentedTexture = Platform.keptTexture = nullptr;
     Platform.renderer = nullptr;
     Platform.window = nullptr;
-    Platform.screenSurface = Platform.presentedSurface = nullptr;
+    Platform.screenSurface = Platform.presentedSurface = Platform.keptSurface = nullptr;
 }
 
 // Puts the presented frame into the window again (after presenting, and when
@@ -118,11 +148,43 @@ void PresentScreen()
     if (Platform.recordingDraws) RecordFrameEnd();
     if (Platform.window == nullptr) {
         SDL_RenderFlush(Platform.renderer);
-        std::memcpy(Platform.presentedSurface->pixels, Platform.screenSurface->pixels,
-                    static_cast<size_t>(Platform.screenSurface->pitch) * ScreenHeight);
+        CopyScreenSurface(Platform.screenSurface, Platform.presentedSurface);
         return;
     }
     SDL_SetRenderTarget(Platform.renderer, Platform.presentedTexture);
     SDL_RenderCopy(Platform.renderer, Platform.backBuffer, nullptr, nullptr);
     ShowPresentedAgain();
 }
+
+namespace {
+
+// A still frame replaces the back buffer's pixels outright (the screen
+// textures never blend). The benchmarks' recording leaves it out: it notes
+// frames of play, which never draw one.
+void DrawStillScreen(const SDL_Surface* surface, SDL_Texture* texture)
+{
+    if (!Platform.started || !Platform.drawing) return;
+    if (Platform.window == nullptr) {
+        SDL_RenderFlush(Platform.renderer);
+        CopyScreenSurface(surface, Platform.screenSurface);
+        return;
+    }
+    SDL_RenderCopy(Platform.renderer, texture, nullptr, nullptr);
+}
+
+} // namespace
+
+void DrawPresentedScreen() { DrawStillScreen(Platform.presentedSurface, Platform.presentedTexture); }
+
+void KeepDrawnScreen()
+{
+    if (!Platform.started || !Platform.drawing) return;
+    if (Platform.window == nullptr) {
+        SDL_RenderFlush(Platform.renderer);
+        CopyScreenSurface(Platform.screenSurface, Platform.keptSurface);
+        return;
+    }
+    CopyScreenTexture(Platform.backBuffer, Platform.keptTexture);
+}
+
+void DrawKeptScreen() { DrawStillScreen(Platform.keptSurface, Platform.keptTexture); }

@@ -1,19 +1,15 @@
 // Window messages: closing, repainting, the fullscreen toggle (F11 or
 // Alt+Enter), the screenshot key (F12 saves the screen as presented into the
-// player's screenshot folder, never into the game, which may be read-only) and
-// controllers plugged in or out.
+// player's screenshot folder, never into the game, which may be read-only),
+// the focus coming and going, the mouse moving and controllers plugged in or out.
 #include "platform/platform_state.h"
 
 #include <cstdio>
 
 namespace {
 
-void ToggleFullscreen()
-{
-    const bool fullscreen = (SDL_GetWindowFlags(Platform.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(Platform.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    ShowPresentedAgain();
-}
+// What the player did to the window since the game last asked.
+WindowNews News;
 
 bool IsFullscreenKey(const SDL_KeyboardEvent& key)
 {
@@ -43,6 +39,7 @@ void HandleWindowEvent(const SDL_Event& event)
         Platform.windowClosed = true;
     } else if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) {
         ToggleFullscreen();
+        News.fullscreenToggled = true;
     } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.scancode == SDL_SCANCODE_F12) {
         TakeScreenshot();
     } else if (event.type == SDL_WINDOWEVENT) {
@@ -51,6 +48,13 @@ void HandleWindowEvent(const SDL_Event& event)
         // While the game is paused it presents nothing, so the window is
         // repainted from the last presented frame here.
         if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) ShowPresentedAgain();
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
+            News.focusLost = true;
+            News.focusGained = false;
+        }
+        if (what == SDL_WINDOWEVENT_FOCUS_GAINED) News.focusGained = true;
+    } else if (event.type == SDL_MOUSEMOTION) {
+        NoteMouseMoved();
     }
 }
 
@@ -66,5 +70,20 @@ bool PumpMessages()
         HandleWindowEvent(event);
         HandleInputEvent(event);
     }
+    UpdateMousePointer();
     return !Platform.windowClosed;
+}
+
+WindowNews TakeWindowNews()
+{
+    const WindowNews news = News;
+    News = WindowNews{};
+    return news;
+}
+
+void SetScriptedWindowNews(const WindowNews& news)
+{
+    News.fullscreenToggled = News.fullscreenToggled || news.fullscreenToggled;
+    News.focusLost = News.focusLost || news.focusLost;
+    News.focusGained = news.focusGained || (News.focusGained && !news.focusLost);
 }

@@ -101,4 +101,66 @@ TEST_F(AudioTest, MissingOrUndecodableSoundIsMinusOne)
     EXPECT_EQ(PlayMusic("junk.mp3"), -1);
 }
 
+class SoundLevelTest : public AudioTest {
+protected:
+    void TearDown() override
+    {
+        SetSoundLevels(10, 10);
+        SetSoundMuted(false);
+        AudioTest::TearDown();
+    }
+};
+
+TEST_F(SoundLevelTest, LevelsBecomeMixerVolumes)
+{
+    EXPECT_EQ(MixerMusicVolume(), 128) << "full until set";
+    EXPECT_EQ(MixerEffectsVolume(), 128);
+    struct Case {
+        int level;
+        int volume;
+    };
+    for (Case c : {Case{0, 0}, Case{10, 128}, Case{8, 102}, Case{5, 64}, Case{1, 13}, Case{-3, 0}, Case{12, 128}}) {
+        SetSoundLevels(c.level, 10 - (c.level < 0 ? 0 : c.level > 10 ? 10 : c.level));
+        EXPECT_EQ(MixerMusicVolume(), c.volume) << "music at " << c.level;
+        SetSoundLevels(10, c.level);
+        EXPECT_EQ(MixerEffectsVolume(), c.volume) << "effects at " << c.level;
+    }
+}
+
+TEST_F(SoundLevelTest, MutingSilencesBothAndLeavesTheLevelsAsTheyWere)
+{
+    SetSoundLevels(8, 3);
+    SetSoundMuted(true);
+    EXPECT_EQ(MixerMusicVolume(), 0);
+    EXPECT_EQ(MixerEffectsVolume(), 0);
+    SetSoundLevels(9, 4);
+    EXPECT_EQ(MixerMusicVolume(), 0) << "levels set while muted wait for the unmuting";
+    SetSoundMuted(false);
+    EXPECT_EQ(MixerMusicVolume(), 115);
+    EXPECT_EQ(MixerEffectsVolume(), 51);
+}
+
+TEST_F(SoundLevelTest, MusicStartedLaterAndChannelsAddedLaterKeepTheLevels)
+{
+    SetSoundLevels(5, 5);
+    WriteWav("tune.wav", 50);
+    ASSERT_EQ(PlayMusic("tune.wav"), 0);
+    EXPECT_EQ(MixerMusicVolume(), 64);
+    // More plays at once than the mixer's first channels: it grows.
+    WriteWav("long.wav", 2000);
+    const int sound = LoadSound("long.wav", 40);
+    for (int play = 0; play < 40; ++play) ASSERT_EQ(PlaySound(sound, false), 0);
+    EXPECT_GT(CountPlatformResources().mixerChannels, 16);
+    EXPECT_EQ(MixerEffectsVolume(), 64) << "every channel, the new ones too";
+}
+
+TEST_F(SoundLevelTest, LevelsOutliveARestartOfThePlatform)
+{
+    SetSoundLevels(2, 7);
+    PlatformShutdown();
+    ASSERT_TRUE(PlatformStart(config));
+    EXPECT_EQ(MixerMusicVolume(), 26);
+    EXPECT_EQ(MixerEffectsVolume(), 90);
+}
+
 } // namespace
