@@ -53,7 +53,6 @@ void ChooseLanguage()
 {
     const Language locale = RunLanguage.followLocale ? LanguageFromEnvironment() : Language::Japanese;
     const Language language = StartLanguage(RunLanguage.asked, Settings.language, locale);
-    SetLanguageAtStart(language);
     ApplyLanguage(language);
 }
 

@@ -62,6 +62,17 @@ std::string ButtonName(int mask)
     return {};
 }
 
+std::string DifficultyText(int divisor)
+{
+    // The arrows point where the choice can still go.
+    switch (divisor) {
+    case 4: return "  EASY >";
+    case 2: return "< NORMAL >";
+    case 1: return "< HARD";
+    default: return {};
+    }
+}
+
 void ChooseDifficulty()
 {
     for (int i = 0; i < 3; ++i) {

@@ -39,10 +39,7 @@ TEST(SettingsText, EveryValueIsRangeCheckedAndKeptOnItsOwn)
 TEST(SettingsText, ControlsRoundTripByName)
 {
     PlayerSettings settings;
-    std::array<std::string, ControlSlotCount> keys{};
-    keys[0] = "Down";
-    keys[4] = "Z";
-    settings.keys = keys;
+    settings.keys = std::array<std::string, ControlSlotCount>{"Down", "", "", "", "Z"};
     settings.musicLevel = 3;
     std::string warning, kept = "{}";
     const PlayerSettings back = ParseSettingsText(FormatSettingsText(settings, kept), warning, kept);
@@ -79,9 +76,14 @@ TEST(ControlBinding, AKeyMovesToItsNewButtonAndTheOldOneShowsUnbound)
     for (const auto& c : cases) {
         ControlCodes trial = codes;
         EXPECT_EQ(BindControl(trial, c.slot, c.code), c.lost) << c.name;
-        if (c.slot < ControlBitCount) EXPECT_EQ(trial[static_cast<size_t>(c.slot)], c.slotAfter) << c.name;
-        if (c.lost >= 0) EXPECT_EQ(trial[static_cast<size_t>(c.lost)], c.lostAfter) << c.name;
-        if (c.slot >= ControlBitCount) EXPECT_EQ(trial, codes) << c.name;
+        if (c.slot < ControlBitCount) {
+            EXPECT_EQ(trial[static_cast<size_t>(c.slot)], c.slotAfter) << c.name;
+        } else {
+            EXPECT_EQ(trial, codes) << c.name;
+        }
+        if (c.lost >= 0) {
+            EXPECT_EQ(trial[static_cast<size_t>(c.lost)], c.lostAfter) << c.name;
+        }
     }
 }
 
