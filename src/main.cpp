@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "app/game_location.h"
 #include "app/game_options.h"
+#include "core/settings_apply.h"
 
 #include <cstdio>
 #include <string>
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
                                                : NamedGameLocation(options.gameDir, inputs, location, error);
     if (!found || !UseGameLocation(location, error)) return Fail(error);
 
+    CommandLineOverrides = RunOverrides{options.fullscreen, options.windowScale, options.mute};
     RunLanguage.asked = options.language;
     RunLanguage.followLocale = true;
     PlatformConfig config;

@@ -1,7 +1,8 @@
 #include "app/game_options.h"
 
 const char* const GameUsage =
-    "usage: tessaroon [--game DIR] [--lang ja|en] [--help] [--version]\n"
+    "usage: tessaroon [--game DIR] [--lang ja|en] [--fullscreen | --window] [--window-scale N]\n"
+    "                 [--mute] [--help] [--version]\n"
     "Plays the game in the working directory when it holds one (data/CmnFileDat.dat),\n"
     "else the game installed with the program.\n"
     "\n"
@@ -9,10 +10,17 @@ const char* const GameUsage =
     "  --lang ja|en play in Japanese or English this time (otherwise the language\n"
     "               chosen on the options screen, else the locale's: LC_ALL,\n"
     "               LC_MESSAGES, LANG, LANGUAGE; ja... is Japanese, others English)\n"
+    "  --fullscreen, --window\n"
+    "               start in fullscreen or in a window this time\n"
+    "  --window-scale N\n"
+    "               a window of 640x480 times N (1 to 4) this time\n"
+    "  --mute       no music or sound effects this time\n"
+    "  (without them: the choices on the settings screen, kept in Settings.json)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
-    "Keys: arrows move, Z attack, X jump, C special attack, Enter or P pause,\n"
+    "Keys (the settings screen rebinds them): arrows move, Z attack, X jump,\n"
+    "C special attack, Enter or P pause,\n"
     "F11 or Alt+Enter fullscreen, F12 screenshot, Escape quit.\n";
 
 GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOptions& options, std::string& error)
@@ -36,6 +44,17 @@ GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOpt
                 return GameOptionsResult::Invalid;
             }
             options.language = language;
+        } else if (arg == "--fullscreen" || arg == "--window") {
+            options.fullscreen = arg == "--fullscreen";
+        } else if (arg == "--mute") {
+            options.mute = true;
+        } else if (arg == "--window-scale" || arg.rfind("--window-scale=", 0) == 0) {
+            const std::string value = arg == "--window-scale" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(15);
+            if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
+                error = "--window-scale needs a whole number from 1 to 4";
+                return GameOptionsResult::Invalid;
+            }
+            options.windowScale = value[0] - '0';
         } else if (arg == "--game" || arg == "--game=") {
             error = "--game needs a directory";
             return GameOptionsResult::Invalid;

@@ -11,6 +11,9 @@
 struct GameOptions {
     std::string gameDir;   // empty: the game is found as usual (working directory, then installed)
     std::optional<Language> language;  // empty: the saved choice, else the locale
+    std::optional<bool> fullscreen;    // --fullscreen / --window; empty: the saved choice
+    std::optional<int> windowScale;    // --window-scale 1..4; empty: the saved choice
+    bool mute = false;                 // --mute: no music or effects this run
 };
 
 enum class GameOptionsResult {

@@ -11,6 +11,7 @@
 #include "core/resource_registry.h"
 #include "core/saved_data.h"
 #include "core/sequence.h"
+#include "core/settings_apply.h"
 #include "core/settings_file.h"
 #include "defs/common_file_table.h"
 #include "menus/ending.h"
@@ -47,13 +48,11 @@ void ResetForStart()
     AdventureStep = AdventureStageSelect;
 }
 
-// Settings first: the language decides which files the pictures come from.
+// The language decides which files the pictures come from.
 void ChooseLanguage()
 {
-    LoadSettings();
     const Language locale = RunLanguage.followLocale ? LanguageFromEnvironment() : Language::Japanese;
     const Language language = StartLanguage(RunLanguage.asked, Settings.language, locale);
-    SetLanguageAtStart(language);
     ApplyLanguage(language);
 }
 
@@ -63,7 +62,12 @@ LanguageRequest RunLanguage;
 
 int StartGame(const PlatformConfig& config)
 {
-    if (!PlatformStart(config)) return ExitPlatformFailed;
+    // The settings first: the window opens at the size and in the mode they keep.
+    LoadSettings();
+    PlatformConfig shown = config;
+    shown.display = DisplayFromSettings(Settings, CommandLineOverrides);
+    if (!PlatformStart(shown)) return ExitPlatformFailed;
+    ApplySettings();
     ConfigureResourceArchives("pac", DefaultArchiveKey());
     ResetForStart();
     ChooseLanguage();

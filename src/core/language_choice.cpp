@@ -9,8 +9,6 @@
 
 namespace {
 
-Language StartedIn = Language::Japanese;
-
 // Warned once per file for as long as the program runs.
 std::set<std::string> Untranslated;
 
@@ -28,10 +26,6 @@ Language StartLanguage(std::optional<Language> commandLine, std::optional<Langua
     if (saved) return *saved;
     return locale;
 }
-
-Language LanguageAtStart() { return StartedIn; }
-
-void SetLanguageAtStart(Language language) { StartedIn = language; }
 
 void ApplyLanguage(Language language)
 {

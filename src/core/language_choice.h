@@ -10,10 +10,6 @@
 // choice, else the locale's.
 Language StartLanguage(std::optional<Language> commandLine, std::optional<Language> saved, Language locale);
 
-// The language this run started in (what StartLanguage chose); Japanese before.
-Language LanguageAtStart();
-void SetLanguageAtStart(Language language);
-
 // Makes `language` current: the words every screen draws from now on, the
 // files that carry words, and the pictures already loaded (read again, so the
 // next screen shows the new language's). Nothing happens when it is current.

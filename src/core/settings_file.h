@@ -3,11 +3,12 @@
 //
 // The file is JSON so a player can read and edit it. Keys the game does not
 // know (written by a newer version, or by hand) are kept when it writes the
-// file again. A missing file means every choice is left to its default; a
-// damaged file or a value out of range gives the default too, with one warning
-// on stderr.
+// file again. A missing file means every choice is at its default; a damaged
+// file, or a value out of range or of the wrong kind, gives the default for
+// what is wrong, with one warning on stderr.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,25 @@
 
 inline constexpr const char* SettingsFileName = "Settings.json";
 
+// One name per bit of the button mask, 0x1 (down) to 0x2000: how the settings
+// file names the bits whose keys and controller buttons it keeps.
+inline constexpr int ControlSlotCount = 14;
+inline constexpr const char* ControlSlotNames[ControlSlotCount] = {
+    "down", "left", "right", "up", "A", "B", "C", "X", "Y", "Z", "L", "R", "11", "12",
+};
+
 struct PlayerSettings {
     std::optional<Language> language;  // empty: the command line or the locale decides
+    int musicLevel = 8;                // 0..10, 0 silent
+    int effectsLevel = 8;              // 0..10
+    int windowScale = 0;               // 1..4; 0: the largest that fits the desktop
+    bool fullscreen = false;
+    bool fitFullscreen = true;         // false: the largest whole-number scale
+    bool muteUnfocused = true;         // silent while the window is in the background
+    // Key and controller button names per bit ("" for none). Empty arrays:
+    // the platform's defaults.
+    std::optional<std::array<std::string, ControlSlotCount>> keys;
+    std::optional<std::array<std::string, ControlSlotCount>> padButtons;
 };
 
 extern PlayerSettings Settings;

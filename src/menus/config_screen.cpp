@@ -3,12 +3,12 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "core/language_choice.h"
+#include "core/language.h"
 #include "core/saved_data.h"
-#include "core/settings_file.h"
 #include "menus/hints.h"
 #include "menus/menu_input.h"
 #include "menus/menu_text.h"
+#include "menus/settings_screen.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
 
@@ -41,10 +41,10 @@ std::string RowLabel(int row)
         MenuWords(u"攻撃　　　　"),       MenuWords(u"ジャンプ　　"),
         MenuWords(u"特殊攻撃　　"),       MenuWords(u"難易度　　　"),
         MenuWords(u"設定を保存して戻る"), MenuWords(u"キャンセル"),
-        MenuWords(u"言語　　　　"),
+        MenuWords(u"その他の設定"),
     };
     static const std::string english[ConfigRowCount] = {
-        "Attack", "Jump", "Special attack", "Difficulty", "Save and return", "Cancel", "Language",
+        "Attack", "Jump", "Special attack", "Difficulty", "Save and return", "Cancel", "More settings",
     };
     return InCurrentLanguage(japanese[row], english[row]);
 }
@@ -60,24 +60,6 @@ std::string ButtonName(int mask)
         return MenuWords(u"ボタン" + letters.substr(i, 1));
     }
     return {};
-}
-
-// Each language is named in its own words; the arrows point where the choice can go.
-std::string LanguageText(Language language)
-{
-    static const std::string japanese = MenuWords(u"  日本語 >");
-    static const std::string english = "< English";
-    return language == Language::Japanese ? japanese : english;
-}
-
-void ChangeLanguage()
-{
-    Language next = CurrentLanguage();
-    if (GetButtonState(ButtonLeft, 1) == ButtonPressed) next = Language::Japanese;
-    if (GetButtonState(ButtonRight, 1) == ButtonPressed) next = Language::English;
-    if (next == CurrentLanguage()) return;
-    Settings.language = next;
-    ApplyLanguage(next);
 }
 
 std::string DifficultyText(int divisor)
@@ -128,21 +110,21 @@ void ActOnRow(int captured)
         ButtonMappingAccess(RowButton[row], captured);
     } else if (row == ConfigSaveRow) {
         WriteConfigData();
-        WriteSettings();
         LeaveToTitle();
     } else if (row == ConfigCancelRow) {
         ReloadConfigData();
-        LoadSettings();
-        ApplyLanguage(Settings.language.value_or(LanguageAtStart()));
         LeaveToTitle();
+    } else if (row == ConfigSettingsRow) {
+        OpenSettingsScreen();
+        ConfigScreen.inSettings = true;
     }
 }
 
 Hint RowHint(int row)
 {
     if (row <= ConfigSpecialRow) return Hint::ConfigBinding;
-    if (row == ConfigSaveRow || row == ConfigCancelRow) return Hint::ConfigConfirm;
-    return Hint::ConfigChoosing;
+    if (row == ConfigDifficultyRow) return Hint::ConfigChoosing;
+    return Hint::ConfigConfirm;
 }
 
 void DrawRow(int row)
@@ -164,7 +146,7 @@ void DrawConfigScreen()
     DrawPicture(CursorX, RowY[ConfigScreen.row], PictureCell(TitlePictures.cursor, ConfigScreen.cursorFrame), true);
     for (int row = ConfigAttackRow; row <= ConfigDifficultyRow; ++row) DrawRow(row);
     SetFontSize(SystemValues[SysFontSize]);
-    for (int row = ConfigSaveRow; row <= ConfigLanguageRow; ++row) DrawRow(row);
+    for (int row = ConfigSaveRow; row <= ConfigSettingsRow; ++row) DrawRow(row);
     DrawHint(RowHint(ConfigScreen.row), ScreenWidth / 2, HintY);
 }
 
@@ -180,7 +162,6 @@ std::string ConfigRowValue(int row)
     if (row < 0 || row >= ConfigRowCount) return {};
     if (row <= ConfigSpecialRow) return ButtonName(ButtonMappingAccess(RowButton[row], 0));
     if (row == ConfigDifficultyRow) return DifficultyText(DifficultyDivisor);
-    if (row == ConfigLanguageRow) return LanguageText(CurrentLanguage());
     return {};
 }
 
@@ -188,9 +169,12 @@ std::string ConfigRowText(int row) { return ConfigRowLabel(row) + ConfigRowValue
 
 void RunConfigScreen()
 {
+    if (ConfigScreen.inSettings) {
+        ConfigScreen.inSettings = !RunSettingsScreen();
+        return;
+    }
     ConfigScreen.row = MoveMenuCursor(ConfigScreen.row, ConfigRowCount);
     if (ConfigScreen.row == ConfigDifficultyRow) ChooseDifficulty();
-    if (ConfigScreen.row == ConfigLanguageRow) ChangeLanguage();
     const int captured = CapturedButton();
     if (captured != 0) ActOnRow(captured);
     DrawConfigScreen();

@@ -22,6 +22,9 @@ const HintWords& WordsOf(Hint hint)
         {u"{up}{down}：選ぶ　どのボタンでも決定", "{up}/{down}: choose   any button: confirm"},
         {u"{attack}を押してください", "Press {attack}"},
         {u"{up}{down}：選ぶ　{attack}：決定　{pause}：再開", "{up}/{down}: choose   {attack}: confirm   {pause}: play on"},
+        {u"{up}{down}：選ぶ　{left}{right}：変える　{attack}：決定", "{up}/{down}: choose   {left}/{right}: change   {attack}: open"},
+        {u"{attack}のあとキーを押すと割り当て", "{attack}, then the new key: bind it"},
+        {u"{attack}のあとボタンを押すと割り当て", "{attack}, then the new controller button: bind it"},
     };
     return words[static_cast<int>(hint)];
 }

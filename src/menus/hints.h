@@ -12,6 +12,9 @@ enum class Hint {
     ConfigConfirm,   // the options screen on save or cancel
     Ending,          // the ending, waiting for a press
     Pause,           // the pause menu
+    SettingsMain,    // the settings screen's main page
+    SettingsKeys,    // the settings screen's keyboard controls
+    SettingsButtons, // the settings screen's controller controls
 };
 
 // The hint's text, key names filled in, Shift-JIS.

@@ -11,10 +11,11 @@ cleanup() {
 }
 
 # Starts Xvfb on a display it picks itself (-displayfd: never one that another
-# test's Xvfb holds) and waits until it answers.
+# test's Xvfb holds) and waits until it answers. The screen is 800x600 unless
+# XVFB_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH).
 start_xvfb() {
   local number="$work/xvfb-display"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$number" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-800x600x24}" -nolisten tcp 3> "$number" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n 1 "$number")"

@@ -70,10 +70,9 @@ TEST_F(ConfigScreenTest, RowsBindButtonsAndChooseTheDifficulty)
         {"two at once: Y before R", 0, 2, {ButtonR | ButtonY}, 0, 0x100, 0x20, 0x40, 2},
         {"the raw bit is taken, not its binding", 1, 2, {ButtonA}, 1, 0x10, 0x10, 0x40, 2},
         {"move and press in one frame act on the new row", 0, 2, {D | ButtonZ}, 1, 0x10, 0x200, 0x40, 2},
-        {"up from row 0 wraps to the language row", 0, 2, {U}, 6, 0x10, 0x20, 0x40, 2},
-        {"down from cancel reaches the language row", 5, 2, {D}, 6, 0x10, 0x20, 0x40, 2},
-        {"down from the language row wraps to row 0", 6, 2, {D}, 0, 0x10, 0x20, 0x40, 2},
-        {"buttons on the language row do nothing", 6, 2, {ButtonA}, 6, 0x10, 0x20, 0x40, 2},
+        {"up from row 0 wraps to the settings row", 0, 2, {U}, 6, 0x10, 0x20, 0x40, 2},
+        {"down from cancel reaches the settings row", 5, 2, {D}, 6, 0x10, 0x20, 0x40, 2},
+        {"down from the settings row wraps to row 0", 6, 2, {D}, 0, 0x10, 0x20, 0x40, 2},
         {"down and up in one frame stay", 2, 2, {D | U}, 2, 0x10, 0x20, 0x40, 2},
         {"buttons on the difficulty row do nothing", 3, 2, {ButtonA}, 3, 0x10, 0x20, 0x40, 2},
         {"directions and pad buttons 11, 12 bind nothing", 0, 2, {L, 0, 0x1000, 0, 0x2000}, 0, 0x10, 0x20, 0x40, 2},
@@ -191,7 +190,7 @@ TEST_F(ConfigScreenTest, RowsShowTheirLabelsAndBindingsWhereTheScreenDrawsThem)
         {105, u"攻撃　　　　ボタンＸ", 32},   {165, u"ジャンプ　　", 32},
         {225, u"特殊攻撃　　ボタンＣ", 32}, {285, u"難易度　　　< NORMAL >", 32},
         {355, u"設定を保存して戻る", 16},    {395, u"キャンセル", 16},
-        {435, u"言語　　　　  日本語 >", 16},
+        {435, u"その他の設定", 16},
     };
     for (const Row& row : rows) {
         const DrawnText* text = TextAt(texts, 80, row.y);
@@ -227,34 +226,34 @@ TEST_F(ConfigScreenTest, TheCursorAnimatesEveryTwentyFrames)
 
 } // namespace
 
-TEST_F(ConfigScreenTest, TheLanguageRowSwitchesAtOnceAndSaveKeepsIt)
+TEST_F(ConfigScreenTest, EnglishLabelsStandAloneWithTheirValuesInAColumn)
 {
-    ConfigScreen.row = ConfigLanguageRow;
-    Press(R);
-    EXPECT_EQ(CurrentLanguage(), Language::English);
-    // English labels stand alone; their values have a column of their own.
+    ApplyLanguage(Language::English);
     const std::vector<DrawnText> texts = TextsOfFrame(0);
-    ASSERT_NE(TextAt(texts, 80, 105), nullptr);
-    EXPECT_EQ(TextAt(texts, 80, 105)->text, "Attack");
-    ASSERT_NE(TextAt(texts, 330, 105), nullptr);
-    EXPECT_EQ(TextAt(texts, 330, 105)->text, "Button A");
-    EXPECT_EQ(TextAt(texts, 330, 435)->text, "< English");
-    EXPECT_EQ(TextAt(texts, 80, 355)->text, "Save and return");
-
-    ConfigScreen.row = ConfigSaveRow;
-    Press(ButtonA);
-    EXPECT_EQ(PlayMode, PlayTitleMenu);
-    EXPECT_NE(ReadFileBytes(SettingsFileName).find("\"language\": \"en\""), std::string::npos);
     ApplyLanguage(Language::Japanese);
+    const struct {
+        int x, y;
+        const char* text;
+    } expected[] = {
+        {80, 105, "Attack"}, {330, 105, "Button A"}, {80, 285, "Difficulty"}, {330, 285, "< NORMAL >"},
+        {80, 355, "Save and return"}, {80, 435, "More settings"},
+    };
+    for (const auto& e : expected) {
+        ASSERT_NE(TextAt(texts, e.x, e.y), nullptr) << e.text;
+        EXPECT_EQ(TextAt(texts, e.x, e.y)->text, e.text);
+    }
 }
 
-TEST_F(ConfigScreenTest, CancelGoesBackToTheSavedLanguage)
+TEST_F(ConfigScreenTest, TheSettingsRowOpensTheSettingsScreenAndBackReturns)
 {
-    ConfigScreen.row = ConfigLanguageRow;
-    Press(R);
-    EXPECT_EQ(CurrentLanguage(), Language::English);
-    ConfigScreen.row = ConfigCancelRow;
+    ConfigScreen.row = ConfigSettingsRow;
     Press(ButtonA);
-    EXPECT_EQ(CurrentLanguage(), Language::Japanese) << "nothing saved: the language the run started in";
-    EXPECT_FALSE(Settings.language.has_value());
+    EXPECT_TRUE(ConfigScreen.inSettings);
+    EXPECT_EQ(PlayMode, PlayConfiguration);
+    // The settings screen's last row leaves it, keeping the settings.
+    for (int i = 0; i < 9; ++i) Press(D);
+    Press(ButtonA);
+    EXPECT_FALSE(ConfigScreen.inSettings);
+    EXPECT_EQ(ConfigScreen.row, ConfigSettingsRow) << "back where it was";
+    EXPECT_TRUE(std::filesystem::exists(SettingsFileName));
 }

@@ -1,0 +1,283 @@
+// The settings screen. Every change takes effect at once; leaving the screen
+// keeps the settings in Settings.json. Two pages: the main one (sound, window,
+// language) and the controls of one device, keyboard or controller, where a
+// row takes the next key or button pressed.
+#include "menus/settings_screen.h"
+
+#include <string>
+
+#include "core/clock.h"
+#include "core/control_binding.h"
+#include "core/input.h"
+#include "core/language_choice.h"
+#include "core/settings_apply.h"
+#include "core/settings_file.h"
+#include "menus/hints.h"
+#include "menus/menu_input.h"
+#include "menus/menu_text.h"
+#include "menus/title_menu.h"
+#include "platform/platform.h"
+
+namespace {
+
+enum MainRow : int {
+    MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, KeyboardRow, ControllerRow,
+    BackRow, MainRowCount,
+};
+
+enum class Page { Main, Keyboard, Controller };
+
+// The controls page: one row per bit of the mask, then these two.
+constexpr int RestoreRow = ControlBitCount;
+constexpr int ControlsBackRow = ControlBitCount + 1;
+constexpr int ControlRowCount = ControlBitCount + 2;
+
+// A key or button is waited for this long before the row gives up.
+constexpr int WaitMs = 5000;
+
+constexpr int LabelX = 64;
+constexpr int ValueX = 360;
+constexpr int MainTop = 104;
+constexpr int MainPitch = 32;
+constexpr int ControlsTop = 98;
+constexpr int ControlsPitch = 21;
+constexpr int CursorX = 40;
+constexpr int HintY = 460;
+
+struct SettingsScreenState {
+    Page page = Page::Main;
+    int row = 0;
+    int waitLeftMs = 0;  // > 0: the row under the cursor takes the next key or button
+};
+SettingsScreenState Screen;
+
+std::string Words(const std::u16string& japanese, const char* english)
+{
+    return CurrentLanguage() == Language::Japanese ? MenuWords(japanese) : std::string(english);
+}
+
+std::string OnOff(bool on) { return on ? Words(u"オン", "On") : Words(u"オフ", "Off"); }
+
+// "< 8 >", with the arrows only where the value can still go.
+std::string Stepper(const std::string& value, bool canLower, bool canRaise)
+{
+    return std::string(canLower ? "< " : "  ") + value + (canRaise ? " >" : "");
+}
+
+std::string MainLabel(int row)
+{
+    switch (row) {
+    case MusicRow: return Words(u"音楽の音量", "Music volume");
+    case EffectsRow: return Words(u"効果音の音量", "Effects volume");
+    case WindowRow: return Words(u"ウィンドウの大きさ", "Window size");
+    case FullscreenRow: return Words(u"フルスクリーン", "Fullscreen");
+    case FitRow: return Words(u"フルスクリーンの映し方", "Fullscreen picture");
+    case BackgroundRow: return Words(u"裏にあるときは消音", "Mute in the background");
+    case LanguageRow: return Words(u"言語", "Language");
+    case KeyboardRow: return Words(u"キーボードの操作", "Keyboard controls");
+    case ControllerRow: return Words(u"コントローラーの操作", "Controller controls");
+    default: return Words(u"戻る", "Back");
+    }
+}
+
+std::string MainValue(int row)
+{
+    const DisplayChoice shown = CurrentDisplayChoice();
+    switch (row) {
+    case MusicRow: return Stepper(std::to_string(Settings.musicLevel), Settings.musicLevel > 0, Settings.musicLevel < 10);
+    case EffectsRow:
+        return Stepper(std::to_string(Settings.effectsLevel), Settings.effectsLevel > 0, Settings.effectsLevel < 10);
+    case WindowRow:
+        return Stepper(std::to_string(shown.windowScale) + "x", shown.windowScale > 1,
+                       shown.windowScale < LargestFittingWindowScale());
+    case FullscreenRow: return OnOff(shown.fullscreen);
+    case FitRow: return Settings.fitFullscreen ? Words(u"画面に合わせる", "Fit to screen") : Words(u"整数倍", "Whole pixels");
+    case BackgroundRow: return OnOff(Settings.muteUnfocused);
+    case LanguageRow: return CurrentLanguage() == Language::Japanese ? MenuWords(u"日本語") : "English";
+    default: return {};
+    }
+}
+
+// What a bit of the mask does: a direction, or the actions bound to it.
+std::string SlotLabel(int slot)
+{
+    static const std::u16string japaneseDirections[4] = {u"下", u"左", u"右", u"上"};
+    static const char* const englishDirections[4] = {"Down", "Left", "Right", "Up"};
+    if (slot < 4) return Words(japaneseDirections[slot], englishDirections[slot]);
+    const int bit = 1 << slot;
+    struct Action {
+        int logical;
+        const char16_t* japanese;
+        const char* english;
+    };
+    static const Action actions[] = {
+        {LogicalAttack, u"攻撃", "Attack"}, {LogicalJump, u"ジャンプ", "Jump"},
+        {LogicalSpecial, u"特殊攻撃", "Special attack"}, {LogicalPause, u"ポーズ", "Pause"},
+    };
+    std::string label;
+    for (const Action& action : actions) {
+        if (ButtonMappingAccess(action.logical, 0) != bit) continue;
+        label += (label.empty() ? "" : " / ") + Words(action.japanese, action.english);
+    }
+    if (!label.empty()) return label;
+    static const char* const letters[] = {"A", "B", "C", "X", "Y", "Z", "L", "R", "11", "12"};
+    return Words(u"ボタン", "Button ") + letters[slot - 4];
+}
+
+const ControlCodes& DeviceCodes(const ControlMap& map)
+{
+    return Screen.page == Page::Keyboard ? map.keys : map.padButtons;
+}
+
+std::string SlotValue(int slot)
+{
+    const int code = DeviceCodes(CurrentControlMap())[static_cast<size_t>(slot)];
+    if (Screen.waitLeftMs > 0 && Screen.row == slot) return Words(u"……押してください", "... press one");
+    if (code < 0) return Words(u"未設定", "unassigned");
+    return Screen.page == Page::Keyboard ? KeyName(code) : PadButtonName(code);
+}
+
+// Keeps the device's codes in the settings by name and applies them.
+void StoreCodes(const ControlCodes& codes)
+{
+    if (Screen.page == Page::Keyboard) {
+        Settings.keys = KeyNamesOf(codes);
+    } else {
+        Settings.padButtons = PadButtonNamesOf(codes);
+    }
+    ApplySettings();
+}
+
+int Step()
+{
+    if (GetButtonState(ButtonLeft, 1) == ButtonPressed) return -1;
+    if (GetButtonState(ButtonRight, 1) == ButtonPressed) return 1;
+    return 0;
+}
+
+int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+void ChangeMainValue(int step)
+{
+    switch (Screen.row) {
+    case MusicRow: Settings.musicLevel = Clamp(Settings.musicLevel + step, 0, 10); CommandLineOverrides.mute = false; break;
+    case EffectsRow:
+        Settings.effectsLevel = Clamp(Settings.effectsLevel + step, 0, 10);
+        CommandLineOverrides.mute = false;
+        break;
+    case WindowRow:
+        Settings.windowScale = Clamp(CurrentDisplayChoice().windowScale + step, 1, LargestFittingWindowScale());
+        CommandLineOverrides.windowScale.reset();
+        break;
+    case FullscreenRow:
+        Settings.fullscreen = !CurrentDisplayChoice().fullscreen;
+        CommandLineOverrides.fullscreen.reset();
+        break;
+    case FitRow: Settings.fitFullscreen = !Settings.fitFullscreen; break;
+    case BackgroundRow: Settings.muteUnfocused = !Settings.muteUnfocused; break;
+    case LanguageRow:
+        Settings.language = step < 0 ? Language::Japanese : Language::English;
+        ApplyLanguage(*Settings.language);
+        return;
+    default: return;
+    }
+    ApplySettings();
+}
+
+// True when the player leaves the screen.
+bool RunMainPage()
+{
+    Screen.row = MoveMenuCursor(Screen.row, MainRowCount);
+    const int step = Step();
+    if (step != 0) ChangeMainValue(step);
+    if (!MenuConfirmPressed()) return false;
+    if (Screen.row == KeyboardRow || Screen.row == ControllerRow) {
+        Screen.page = Screen.row == KeyboardRow ? Page::Keyboard : Page::Controller;
+        Screen.row = 0;
+    } else if (Screen.row == BackRow) {
+        WriteSettings();
+        return true;
+    } else if (Screen.row == FullscreenRow || Screen.row == FitRow || Screen.row == BackgroundRow) {
+        ChangeMainValue(1);  // a switch flips on confirm too
+    }
+    return false;
+}
+
+void RunControlsPage()
+{
+    if (Screen.waitLeftMs > 0) {
+        const int code = Screen.page == Page::Keyboard ? TakePressedKey() : TakePressedPadButton();
+        Screen.waitLeftMs -= ElapsedMs;
+        if (code >= 0) {
+            ControlCodes codes = DeviceCodes(CurrentControlMap());
+            BindControl(codes, Screen.row, code);
+            StoreCodes(codes);
+            Screen.waitLeftMs = 0;
+        }
+        // The key just bound must not also move the cursor or confirm.
+        StashInput();
+        return;
+    }
+    Screen.row = MoveMenuCursor(Screen.row, ControlRowCount);
+    if (!MenuConfirmPressed()) return;
+    if (Screen.row < ControlBitCount) {
+        TakePressedKey();  // forget the confirming press itself
+        TakePressedPadButton();
+        Screen.waitLeftMs = WaitMs;
+    } else if (Screen.row == RestoreRow) {
+        StoreCodes(DeviceCodes(DefaultControlMap()));
+    } else {
+        Screen.row = Screen.page == Page::Keyboard ? KeyboardRow : ControllerRow;
+        Screen.page = Page::Main;
+    }
+}
+
+void DrawRows(int count, int top, int pitch, std::string (*label)(int), std::string (*value)(int))
+{
+    DrawPicture(CursorX, top + Screen.row * pitch - 2, PictureCell(TitlePictures.cursor, 0), true);
+    for (int row = 0; row < count; ++row) {
+        DrawMenuText(LabelX, top + row * pitch, label(row), MenuWhite());
+        const std::string shown = value(row);
+        if (!shown.empty()) DrawMenuText(ValueX, top + row * pitch, shown, MenuWhite());
+    }
+}
+
+std::string ControlLabel(int row)
+{
+    if (row == RestoreRow) return Words(u"初期設定に戻す", "Restore defaults");
+    if (row == ControlsBackRow) return Words(u"戻る", "Back");
+    return SlotLabel(row);
+}
+
+std::string ControlValue(int row) { return row < ControlBitCount ? SlotValue(row) : std::string(); }
+
+void DrawScreen()
+{
+    DrawPicture(0, 0, TitlePictures.configBackground, false);
+    const int screenSize = FontSize();
+    SetFontSize(SystemValues[SysFontSize]);
+    if (Screen.page == Page::Main) {
+        DrawRows(MainRowCount, MainTop, MainPitch, MainLabel, MainValue);
+        DrawHint(Hint::SettingsMain, ScreenWidth / 2, HintY);
+    } else {
+        DrawRows(ControlRowCount, ControlsTop, ControlsPitch, ControlLabel, ControlValue);
+        DrawHint(Screen.page == Page::Keyboard ? Hint::SettingsKeys : Hint::SettingsButtons, ScreenWidth / 2, HintY);
+    }
+    SetFontSize(screenSize);
+}
+
+} // namespace
+
+void OpenSettingsScreen() { Screen = SettingsScreenState{}; }
+
+bool RunSettingsScreen()
+{
+    bool left = false;
+    if (Screen.page == Page::Main) {
+        left = RunMainPage();
+    } else {
+        RunControlsPage();
+    }
+    DrawScreen();
+    return left;
+}

@@ -1,0 +1,122 @@
+// The settings file's values and their checks, rebinding one key without two
+// buttons on it, and the command line's overrides for one run.
+#include <gtest/gtest.h>
+
+#include "core/control_binding.h"
+#include "core/settings_apply.h"
+#include "core/settings_file.h"
+
+TEST(SettingsText, EveryValueIsRangeCheckedAndKeptOnItsOwn)
+{
+    const struct {
+        const char* text;
+        int music, effects, scale;
+        bool fullscreen, fit, mute;
+        bool warns;
+    } cases[] = {
+        {"{}", 8, 8, 0, false, true, true, false},
+        {R"({"musicVolume": 0, "effectsVolume": 10, "windowScale": 3})", 0, 10, 3, false, true, true, false},
+        {R"({"fullscreen": true, "fitFullscreen": false, "muteInBackground": false})", 8, 8, 0, true, false, false, false},
+        {R"({"musicVolume": 11, "effectsVolume": 4})", 8, 4, 0, false, true, true, true},     // out of range
+        {R"({"musicVolume": -1})", 8, 8, 0, false, true, true, true},
+        {R"({"musicVolume": 5.5})", 8, 8, 0, false, true, true, true},                         // not whole
+        {R"({"windowScale": 5, "fullscreen": "yes"})", 8, 8, 0, false, true, true, true},
+        {R"({"effectsVolume": "8"})", 8, 8, 0, false, true, true, true},
+    };
+    for (const auto& c : cases) {
+        std::string warning, kept;
+        const PlayerSettings s = ParseSettingsText(c.text, warning, kept);
+        EXPECT_EQ(s.musicLevel, c.music) << c.text;
+        EXPECT_EQ(s.effectsLevel, c.effects) << c.text;
+        EXPECT_EQ(s.windowScale, c.scale) << c.text;
+        EXPECT_EQ(s.fullscreen, c.fullscreen) << c.text;
+        EXPECT_EQ(s.fitFullscreen, c.fit) << c.text;
+        EXPECT_EQ(s.muteUnfocused, c.mute) << c.text;
+        EXPECT_EQ(!warning.empty(), c.warns) << c.text << ": " << warning;
+    }
+}
+
+TEST(SettingsText, ControlsRoundTripByName)
+{
+    PlayerSettings settings;
+    settings.keys = std::array<std::string, ControlSlotCount>{"Down", "", "", "", "Z"};
+    settings.musicLevel = 3;
+    std::string warning, kept = "{}";
+    const PlayerSettings back = ParseSettingsText(FormatSettingsText(settings, kept), warning, kept);
+    EXPECT_TRUE(warning.empty()) << warning;
+    ASSERT_TRUE(back.keys.has_value());
+    EXPECT_EQ((*back.keys)[0], "Down");
+    EXPECT_EQ((*back.keys)[4], "Z");
+    EXPECT_EQ((*back.keys)[5], "") << "left out: no key";
+    EXPECT_FALSE(back.padButtons.has_value()) << "never chosen: the defaults";
+    EXPECT_EQ(back.musicLevel, 3);
+
+    for (const char* bad : {R"({"keyboard": {"jump": "X"}})", R"({"keyboard": ["Z"]})", R"({"controller": {"A": 1}})"}) {
+        const PlayerSettings s = ParseSettingsText(bad, warning, kept);
+        EXPECT_FALSE(s.keys.has_value() || s.padButtons.has_value()) << bad;
+        EXPECT_FALSE(warning.empty()) << bad;
+    }
+}
+
+TEST(ControlBinding, AKeyMovesToItsNewButtonAndTheOldOneShowsUnbound)
+{
+    ControlCodes codes{};
+    for (int i = 0; i < ControlBitCount; ++i) codes[static_cast<size_t>(i)] = 100 + i;
+    const struct {
+        const char* name;
+        int slot, code, lost;
+        int slotAfter, lostAfter;
+    } cases[] = {
+        {"a free key: nobody loses it", 5, 999, -1, 999, -1},
+        {"jump takes attack's key: attack has none", 5, 104, 4, 104, -1},
+        {"its own key again: nothing moves", 5, 105, -1, 105, -1},
+        {"no key: the slot is cleared", 5, -1, -1, -1, -1},
+        {"a slot out of range changes nothing", 20, 104, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        ControlCodes trial = codes;
+        EXPECT_EQ(BindControl(trial, c.slot, c.code), c.lost) << c.name;
+        if (c.slot < ControlBitCount) {
+            EXPECT_EQ(trial[static_cast<size_t>(c.slot)], c.slotAfter) << c.name;
+        } else {
+            EXPECT_EQ(trial, codes) << c.name;
+        }
+        if (c.lost >= 0) {
+            EXPECT_EQ(trial[static_cast<size_t>(c.lost)], c.lostAfter) << c.name;
+        }
+    }
+}
+
+TEST(ControlBinding, SettingsNamesBecomeTheMapAndDefaultsStayWhereNothingIsSaid)
+{
+    PlayerSettings settings;
+    std::string unknown;
+    const ControlMap defaults = DefaultControlMap();
+    EXPECT_EQ(ControlMapFromSettings(settings, unknown).keys, defaults.keys);
+    EXPECT_TRUE(unknown.empty());
+
+    std::array<std::string, ControlSlotCount> keys = KeyNamesOf(defaults.keys);
+    keys[4] = KeyName(defaults.keys[5]);   // attack's key on jump's...
+    keys[5] = "No Such Key";
+    settings.keys = keys;
+    const ControlMap map = ControlMapFromSettings(settings, unknown);
+    EXPECT_EQ(map.keys[4], defaults.keys[5]);
+    EXPECT_EQ(map.keys[5], -1);
+    EXPECT_EQ(unknown, "No Such Key");
+    EXPECT_EQ(map.padButtons, defaults.padButtons);
+}
+
+TEST(SettingsApply, TheCommandLineWinsForOneRun)
+{
+    PlayerSettings settings;
+    settings.windowScale = 3;
+    settings.fullscreen = true;
+    settings.fitFullscreen = false;
+    DisplayChoice shown = DisplayFromSettings(settings, RunOverrides{});
+    EXPECT_EQ(shown.windowScale, 3);
+    EXPECT_TRUE(shown.fullscreen);
+    EXPECT_FALSE(shown.fitFullscreen);
+    shown = DisplayFromSettings(settings, RunOverrides{false, 2, true});
+    EXPECT_EQ(shown.windowScale, 2);
+    EXPECT_FALSE(shown.fullscreen);
+}
