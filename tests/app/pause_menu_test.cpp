@@ -222,6 +222,35 @@ TEST_F(PauseMenuTest, SettingsTakeTheMenusPlaceAndThePauseButtonGoesToThem)
     EXPECT_TRUE(PauseMenu.inSettings) << "the settings stay until the player leaves them";
     RunFrameWith(Pause);
     EXPECT_EQ(Paused, 1) << "the pause button does not resume from the settings";
+    RunFrameWith(0);
+    // Up from the first row to the last, "Back", and out.
+    Press(ButtonUp);
+    std::vector<DrawnText> drawn;
+    MenuTextLog = &drawn;
+    RunFrameWith(ButtonA);
+    MenuTextLog = nullptr;
+    EXPECT_FALSE(PauseMenu.inSettings);
+    EXPECT_EQ(Paused, 1) << "back to the menu, still paused";
+    EXPECT_EQ(PauseMenu.cursor, PauseSettings);
+    const std::string resume = Utf16ToSjis(u"再開");
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const DrawnText& d) { return d.text == resume; }))
+        << "the menu is shown again in the frame the settings are left";
+    RunFrameWith(0);
+    EXPECT_TRUE(!PauseMenu.inSettings && Paused == 1) << "the press that left the settings opens nothing";
+}
+
+TEST_F(PauseMenuTest, TheMenuSpeaksTheLanguageChosenWhilePaused)
+{
+    PauseNow();
+    SetCurrentLanguage(Language::English);
+    std::vector<DrawnText> drawn;
+    MenuTextLog = &drawn;
+    RunFrameWith(0);
+    MenuTextLog = nullptr;
+    for (const char* item : {"Resume", "Settings", "Return to title", "Quit"}) {
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const DrawnText& d) { return d.text == item; }))
+            << item;
+    }
 }
 
 // The menu is drawn again every paused frame over the kept play: nothing
@@ -243,6 +272,8 @@ TEST_F(PauseMenuTest, EveryPausedFrameShowsTheSameScreen)
 
 TEST_F(PauseMenuTest, LosingTheFocusPausesAndMutesUntilItIsBack)
 {
+    const int music = MixerMusicVolume();
+    ASSERT_GT(music, 0);
     LoseFocus();
     EXPECT_EQ(Paused, 1);
     EXPECT_TRUE(PauseMenu.pictured);
@@ -250,7 +281,7 @@ TEST_F(PauseMenuTest, LosingTheFocusPausesAndMutesUntilItIsBack)
     EXPECT_EQ(MixerEffectsVolume(), 0);
     GainFocus();
     EXPECT_EQ(Paused, 1) << "the player resumes, not the focus";
-    EXPECT_EQ(MixerMusicVolume(), 128);
+    EXPECT_EQ(MixerMusicVolume(), music);
     LoseFocus();
     EXPECT_EQ(Paused, 1) << "losing the focus again while paused never resumes";
     GainFocus();
@@ -261,11 +292,13 @@ TEST_F(PauseMenuTest, LosingTheFocusPausesAndMutesUntilItIsBack)
 TEST_F(PauseMenuTest, WithoutMuteWhenUnfocusedTheSoundStaysOn)
 {
     MuteWhenUnfocused = false;
+    const int music = MixerMusicVolume();
+    ASSERT_GT(music, 0);
     LoseFocus();
     EXPECT_EQ(Paused, 1);
-    EXPECT_EQ(MixerMusicVolume(), 128);
+    EXPECT_EQ(MixerMusicVolume(), music);
     GainFocus();
-    EXPECT_EQ(MixerMusicVolume(), 128);
+    EXPECT_EQ(MixerMusicVolume(), music);
 }
 
 TEST_F(PauseMenuTest, LosingTheFocusOutsidePlayPausesNothing)
