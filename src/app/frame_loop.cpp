@@ -6,6 +6,7 @@
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/settings_apply.h"
 #include "stage/pause_menu.h"
 
 namespace {
@@ -19,6 +20,7 @@ bool RunFrame()
     // The window's news is taken once a frame, here, for all who follow it.
     const WindowNews news = TakeWindowNews();
     FollowWindowNews(news);
+    if (news.fullscreenToggled) KeepFullscreenChoice();
     if (ElapsedMs < FramePeriodMs) SleepMs(FramePeriodMs - ElapsedMs);
 
     // The quit item takes effect at the end of the frame after the one that chose it.

@@ -29,3 +29,10 @@ void ApplySettings()
                      SettingsFileName, unknown.c_str());
     }
 }
+
+void KeepFullscreenChoice()
+{
+    Settings.fullscreen = CurrentDisplayChoice().fullscreen;
+    CommandLineOverrides.fullscreen.reset();
+    WriteSettings();
+}

@@ -20,6 +20,10 @@ extern RunOverrides CommandLineOverrides;
 // How the window shows the game under `settings` and `overrides`.
 DisplayChoice DisplayFromSettings(const PlayerSettings& settings, const RunOverrides& overrides);
 
+// F11 or Alt+Enter switched fullscreen: the next start shows the game the same
+// way, so the settings keep what the window shows now.
+void KeepFullscreenChoice();
+
 // Applies Settings (and the overrides) to the platform: levels, display, controls.
 // A key name in the file that the platform does not know gives one warning.
 void ApplySettings();

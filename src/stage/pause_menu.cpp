@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/language.h"
+#include "core/settings_file.h"
 #include "menus/hints.h"
 #include "menus/menu_input.h"
 #include "menus/menu_text.h"
@@ -15,7 +16,6 @@
 #include <string>
 
 PauseMenuState PauseMenu;
-bool MuteWhenUnfocused = true;
 
 namespace {
 
@@ -150,7 +150,7 @@ void FollowWindowNews(const WindowNews& news)
     if (news.focusGained) {
         if (Focus.mutedForIt) SetSoundMuted(false);
         Focus.mutedForIt = false;
-    } else if (news.focusLost && MuteWhenUnfocused) {
+    } else if (news.focusLost && Settings.muteUnfocused) {
         SetSoundMuted(true);
         Focus.mutedForIt = true;
     }

@@ -16,12 +16,9 @@ struct PauseMenuState {
 };
 extern PauseMenuState PauseMenu;
 
-// The player's setting (on unless they turn it off): the sound is muted while
-// the window does not have the focus.
-extern bool MuteWhenUnfocused;
-
 // Once a frame, from the frame loop: a focus lost in this frame asks for a
-// pause, and mutes the sound when MuteWhenUnfocused; the focus back unmutes
+// pause, and mutes the sound when the player's settings say so (on unless
+// they turn it off); the focus back unmutes
 // what was muted for it.
 void FollowWindowNews(const WindowNews& news);
 

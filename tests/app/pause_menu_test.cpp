@@ -7,6 +7,7 @@
 #include "core/input.h"
 #include "core/language.h"
 #include "core/rank_table.h"
+#include "core/settings_file.h"
 #include "menus/menu_text.h"
 #include "stage/action_flow.h"
 #include "stage/pause_menu.h"
@@ -58,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        MuteWhenUnfocused = true;
+        Settings.muteUnfocused = true;
         SetSoundMuted(false);
         SetCurrentLanguage(Language::Japanese);
         EndGame();
@@ -291,7 +292,7 @@ TEST_F(PauseMenuTest, LosingTheFocusPausesAndMutesUntilItIsBack)
 
 TEST_F(PauseMenuTest, WithoutMuteWhenUnfocusedTheSoundStaysOn)
 {
-    MuteWhenUnfocused = false;
+    Settings.muteUnfocused = false;
     const int music = MixerMusicVolume();
     ASSERT_GT(music, 0);
     LoseFocus();

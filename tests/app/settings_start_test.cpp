@@ -65,3 +65,24 @@ TEST_F(SettingsAtStart, SoundLevelsReachTheMixerAndZeroOrMuteSilences)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SettingsAtStart, FullscreenSwitchedByTheKeysIsKeptForTheNextStart)
+{
+    Start("{}");
+    EXPECT_FALSE(Settings.fullscreen);
+    DisplayChoice shown = CurrentDisplayChoice();
+    shown.fullscreen = true;
+    SetDisplayChoice(shown);
+    WindowNews news;
+    news.fullscreenToggled = true;
+    SetScriptedWindowNews(news);
+    RunFrame();
+    EXPECT_TRUE(Settings.fullscreen);
+    std::ifstream file(dir + "/" + SettingsFileName);
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_NE(text.find("\"fullscreen\": true"), std::string::npos) << text;
+}
+
+} // namespace
