@@ -8,7 +8,7 @@ const char* const GameUsage =
     "\n"
     "  --game DIR   play the game in DIR\n"
     "  --lang ja|en play in Japanese or English this time (otherwise the language\n"
-    "               chosen on the options screen, else the locale's: LC_ALL,\n"
+    "               chosen on the settings screen, else the locale's: LC_ALL,\n"
     "               LC_MESSAGES, LANG, LANGUAGE; ja... is Japanese, others English)\n"
     "  --fullscreen, --window\n"
     "               start in fullscreen or in a window this time\n"

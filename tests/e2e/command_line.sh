@@ -28,7 +28,7 @@ grep -q -- '--game DIR' "$work/help.out" || fail "--help does not name --game"
 run version 0 "$game" --version
 grep -Eq '^tessaroon [0-9]+\.[0-9]+\.[0-9]+$' "$work/version.out" || fail "--version printed \"$(cat "$work/version.out")\""
 
-for bad in --bogus "--game" "stray"; do
+for bad in --bogus "--game" "stray" "--lang=fr" "--window-scale=9"; do
   run bad 2 "$game" "$bad"
   [ "$(wc -l < "$work/bad.err")" -eq 1 ] || fail "$bad: not one line: $(cat "$work/bad.err")"
   grep -q "tessaroon --help" "$work/bad.err" || fail "$bad: no usage hint: $(cat "$work/bad.err")"
@@ -39,7 +39,8 @@ run nogame 1 "$game" --game "$work"
 grep -q "holds no game" "$work/nogame.err" || fail "--game on an empty folder: $(cat "$work/nogame.err")"
 
 for tool in tools/headless/tessaroon-headless tools/autopilot/tessaroon-autopilot \
-            tools/content/tessaroon-content tools/pack/tessaroon-pack tools/gen/tessaroon-gen; do
+            tools/content/tessaroon-content tools/pack/tessaroon-pack tools/gen/tessaroon-gen \
+            tools/textcheck/tessaroon-textcheck; do
   [ -x "$build/$tool" ] || continue
   run tool 0 "$build/$tool" --help
   grep -q '^usage' "$work/tool.out" || fail "$tool --help printed no usage"
