@@ -48,6 +48,9 @@ struct SettingsScreenState {
     Page page = Page::Main;
     int row = 0;
     int waitLeftMs = 0;  // > 0: the row under the cursor takes the next key or button
+    // A key just bound is still down, and now means something: nothing is read
+    // until every button is up again, or it would confirm the row once more.
+    bool awaitRelease = false;
 };
 SettingsScreenState Screen;
 
@@ -205,6 +208,11 @@ bool RunMainPage()
 
 void RunControlsPage()
 {
+    if (Screen.awaitRelease) {
+        Screen.awaitRelease = Input.current != 0;
+        StashInput();
+        return;
+    }
     if (Screen.waitLeftMs > 0) {
         const int code = Screen.page == Page::Keyboard ? TakePressedKey() : TakePressedPadButton();
         Screen.waitLeftMs -= ElapsedMs;
@@ -213,6 +221,7 @@ void RunControlsPage()
             BindControl(codes, Screen.row, code);
             StoreCodes(codes);
             Screen.waitLeftMs = 0;
+            Screen.awaitRelease = true;
         }
         // The key just bound must not also move the cursor or confirm.
         StashInput();

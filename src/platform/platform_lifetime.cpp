@@ -37,12 +37,17 @@ bool NoDesktopDisplay()
 }
 
 // A window needs somewhere to be shown. Left to itself, SDL falls back to its
-// off-screen driver when neither X nor Wayland is there, and the game would
-// play on unseen. Without either, only a console's own display (KMS/DRM) can
-// show the game; an SDL_VIDEODRIVER the player set still wins over this.
+// off-screen driver when it cannot reach the display it was given (or none is
+// there), and the game would play on unseen. So only the drivers of the
+// displays the environment names are tried: X for DISPLAY, Wayland for
+// WAYLAND_DISPLAY, and without either a console's own display (KMS/DRM). An
+// SDL_VIDEODRIVER the player set still wins over this.
 void PreferVisibleDrivers()
 {
-    if (NoDesktopDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    std::string drivers;
+    if (IsSet("DISPLAY")) drivers = "x11";
+    if (IsSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, NoDesktopDisplay() ? "KMSDRM" : drivers.c_str());
 }
 
 bool StartLibraries(bool headless)

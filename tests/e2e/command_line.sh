@@ -57,4 +57,9 @@ elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 [ "$(wc -l < "$work/nodisplay.err")" -eq 1 ] || fail "not one line: $(cat "$work/nodisplay.err")"
 grep -q "cannot open a window: " "$work/nodisplay.err" || fail "unclear: $(cat "$work/nodisplay.err")"
 if find "$work/xdg" -name '*.dat' | grep -q .; then fail "saved files written: $(find "$work/xdg" -name '*.dat')"; fi
+
+# A display named but not there: said so, never played unseen off-screen.
+run gonedisplay 1 env -u WAYLAND_DISPLAY DISPLAY=:9999 XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy \
+  timeout 10 "$game"
+grep -q "cannot open a window: " "$work/gonedisplay.err" || fail "DISPLAY=:9999: $(cat "$work/gonedisplay.err")"
 echo "command line ok (no display: $elapsed_ms ms, \"$(cat "$work/nodisplay.err")\")"

@@ -2,20 +2,27 @@
 # window found and focused, and the game ended with an X Escape key event.
 # The caller makes its scratch directory $work and then sets `trap cleanup EXIT`.
 
-# Kills the game and Xvfb if they still run and removes $work.
+# Kills the game and Xvfb if they still run and removes $work. Xvfb is waited
+# for: one that is still going away could take its display's socket with it
+# after the next test's Xvfb was given the same display number.
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "${xvfb_pid:-}" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   # The install test leaves its installed tree read-only.
   [ -n "${work:-}" ] && { chmod -R u+w "$work" 2>/dev/null || true; rm -rf "$work"; }
 }
 
 # Starts Xvfb on a display it picks itself (-displayfd: never one that another
 # test's Xvfb holds) and waits until it answers. The screen is 800x600 unless
-# XVFB_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH).
+# XVFB_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH). -noreset: an X server resets
+# when its last client leaves, and the game connecting just as our own probe
+# left would find no display for a moment.
 start_xvfb() {
   local number="$work/xvfb-display"
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-800x600x24}" -nolisten tcp 3> "$number" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-800x600x24}" -nolisten tcp -noreset 3> "$number" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n 1 "$number")"

@@ -70,8 +70,13 @@ TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsC
     Press(ButtonA);
     SetScriptedPress(defaults.keys[4], -1);  // attack's key
     RunFrameWith(0);
-    SetScriptedPress(-1, -1);
+    // The key is still down, and now it is jump's: it must not start the row again.
+    RunFrameWith(ButtonB);
+    RunFrameWith(ButtonB);
     RunFrameWith(0);
+    SetScriptedPress(defaults.keys[6], -1);
+    RunFrameWith(0);
+    SetScriptedPress(-1, -1);
     EXPECT_EQ(CurrentControlMap().keys[5], defaults.keys[4]) << "jump has attack's key";
     EXPECT_EQ(CurrentControlMap().keys[4], -1) << "attack shows it is unbound";
     ASSERT_TRUE(Settings.keys.has_value());
