@@ -2,7 +2,6 @@
 
 #include "core/clock.h"
 #include "core/key_names.h"
-#include "core/language.h"
 #include "menus/menu_text.h"
 #include "platform/platform.h"
 
@@ -34,7 +33,7 @@ const HintWords& WordsOf(Hint hint)
 std::string HintText(Hint hint)
 {
     const HintWords& words = WordsOf(hint);
-    return FillKeyNames(CurrentLanguage() == Language::Japanese ? MenuWords(words.japanese) : words.english);
+    return FillKeyNames(MenuWordsIn(words.japanese, words.english));
 }
 
 void DrawHint(Hint hint, int centreX, int y)

@@ -21,5 +21,7 @@ void DrawMenuText(int x, int y, const std::string& text, unsigned colour);
 
 // The menus' own words are written here in UTF-16 and drawn in Shift-JIS.
 std::string MenuWords(const std::u16string& text);
+// The words written for the current language: the Japanese ones, or the English.
+std::string MenuWordsIn(const std::u16string& japanese, const char* english);
 
 unsigned MenuWhite();

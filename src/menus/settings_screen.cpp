@@ -54,12 +54,7 @@ struct SettingsScreenState {
 };
 SettingsScreenState Screen;
 
-std::string Words(const std::u16string& japanese, const char* english)
-{
-    return CurrentLanguage() == Language::Japanese ? MenuWords(japanese) : std::string(english);
-}
-
-std::string OnOff(bool on) { return on ? Words(u"オン", "On") : Words(u"オフ", "Off"); }
+std::string OnOff(bool on) { return on ? MenuWordsIn(u"オン", "On") : MenuWordsIn(u"オフ", "Off"); }
 
 // "< 8 >", with the arrows only where the value can still go.
 std::string Stepper(const std::string& value, bool canLower, bool canRaise)
@@ -70,16 +65,16 @@ std::string Stepper(const std::string& value, bool canLower, bool canRaise)
 std::string MainLabel(int row)
 {
     switch (row) {
-    case MusicRow: return Words(u"音楽の音量", "Music volume");
-    case EffectsRow: return Words(u"効果音の音量", "Effects volume");
-    case WindowRow: return Words(u"ウィンドウの大きさ", "Window size");
-    case FullscreenRow: return Words(u"フルスクリーン", "Fullscreen");
-    case FitRow: return Words(u"フルスクリーンの映し方", "Fullscreen picture");
-    case BackgroundRow: return Words(u"裏にあるときは消音", "Mute in the background");
-    case LanguageRow: return Words(u"言語", "Language");
-    case KeyboardRow: return Words(u"キーボードの操作", "Keyboard controls");
-    case ControllerRow: return Words(u"コントローラーの操作", "Controller controls");
-    default: return Words(u"戻る", "Back");
+    case MusicRow: return MenuWordsIn(u"音楽の音量", "Music volume");
+    case EffectsRow: return MenuWordsIn(u"効果音の音量", "Effects volume");
+    case WindowRow: return MenuWordsIn(u"ウィンドウの大きさ", "Window size");
+    case FullscreenRow: return MenuWordsIn(u"フルスクリーン", "Fullscreen");
+    case FitRow: return MenuWordsIn(u"フルスクリーンの映し方", "Fullscreen picture");
+    case BackgroundRow: return MenuWordsIn(u"裏にあるときは消音", "Mute in the background");
+    case LanguageRow: return MenuWordsIn(u"言語", "Language");
+    case KeyboardRow: return MenuWordsIn(u"キーボードの操作", "Keyboard controls");
+    case ControllerRow: return MenuWordsIn(u"コントローラーの操作", "Controller controls");
+    default: return MenuWordsIn(u"戻る", "Back");
     }
 }
 
@@ -94,7 +89,7 @@ std::string MainValue(int row)
         return Stepper(std::to_string(shown.windowScale) + "x", shown.windowScale > 1,
                        shown.windowScale < LargestFittingWindowScale());
     case FullscreenRow: return OnOff(shown.fullscreen);
-    case FitRow: return Settings.fitFullscreen ? Words(u"画面に合わせる", "Fit to screen") : Words(u"整数倍", "Whole pixels");
+    case FitRow: return Settings.fitFullscreen ? MenuWordsIn(u"画面に合わせる", "Fit to screen") : MenuWordsIn(u"整数倍", "Whole pixels");
     case BackgroundRow: return OnOff(Settings.muteUnfocused);
     case LanguageRow: return CurrentLanguage() == Language::Japanese ? MenuWords(u"日本語") : "English";
     default: return {};
@@ -106,7 +101,7 @@ std::string SlotLabel(int slot)
 {
     static const std::u16string japaneseDirections[4] = {u"下", u"左", u"右", u"上"};
     static const char* const englishDirections[4] = {"Down", "Left", "Right", "Up"};
-    if (slot < 4) return Words(japaneseDirections[slot], englishDirections[slot]);
+    if (slot < 4) return MenuWordsIn(japaneseDirections[slot], englishDirections[slot]);
     const int bit = 1 << slot;
     struct Action {
         int logical;
@@ -120,11 +115,11 @@ std::string SlotLabel(int slot)
     std::string label;
     for (const Action& action : actions) {
         if (ButtonMappingAccess(action.logical, 0) != bit) continue;
-        label += (label.empty() ? "" : " / ") + Words(action.japanese, action.english);
+        label += (label.empty() ? "" : " / ") + MenuWordsIn(action.japanese, action.english);
     }
     if (!label.empty()) return label;
     static const char* const letters[] = {"A", "B", "C", "X", "Y", "Z", "L", "R", "11", "12"};
-    return Words(u"ボタン", "Button ") + letters[slot - 4];
+    return MenuWordsIn(u"ボタン", "Button ") + letters[slot - 4];
 }
 
 const ControlCodes& DeviceCodes(const ControlMap& map)
@@ -135,8 +130,8 @@ const ControlCodes& DeviceCodes(const ControlMap& map)
 std::string SlotValue(int slot)
 {
     const int code = DeviceCodes(CurrentControlMap())[static_cast<size_t>(slot)];
-    if (Screen.waitLeftMs > 0 && Screen.row == slot) return Words(u"……押してください", "... press one");
-    if (code < 0) return Words(u"未設定", "unassigned");
+    if (Screen.waitLeftMs > 0 && Screen.row == slot) return MenuWordsIn(u"……押してください", "... press one");
+    if (code < 0) return MenuWordsIn(u"未設定", "unassigned");
     return Screen.page == Page::Keyboard ? KeyName(code) : PadButtonName(code);
 }
 
@@ -253,8 +248,8 @@ void DrawRows(int count, int top, int pitch, std::string (*label)(int), std::str
 
 std::string ControlLabel(int row)
 {
-    if (row == RestoreRow) return Words(u"初期設定に戻す", "Restore defaults");
-    if (row == ControlsBackRow) return Words(u"戻る", "Back");
+    if (row == RestoreRow) return MenuWordsIn(u"初期設定に戻す", "Restore defaults");
+    if (row == ControlsBackRow) return MenuWordsIn(u"戻る", "Back");
     return SlotLabel(row);
 }
 

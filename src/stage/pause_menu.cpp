@@ -4,7 +4,6 @@
 #include "actors/system_assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "core/language.h"
 #include "core/settings_file.h"
 #include "menus/hints.h"
 #include "menus/menu_input.h"
@@ -53,7 +52,7 @@ std::string ItemText(int item)
         {u"終了", "Quit"},
     };
     const ItemWords& chosen = words[item];
-    return CurrentLanguage() == Language::Japanese ? MenuWords(chosen.japanese) : chosen.english;
+    return MenuWordsIn(chosen.japanese, chosen.english);
 }
 
 void FillRectangle(int x, int y, int width, int height, unsigned colour)
