@@ -4,6 +4,7 @@
 // row takes the next key or button pressed.
 #include "menus/settings_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/clock.h"
@@ -153,18 +154,16 @@ int Step()
     return 0;
 }
 
-int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
-
 void ChangeMainValue(int step)
 {
     switch (Screen.row) {
-    case MusicRow: Settings.musicLevel = Clamp(Settings.musicLevel + step, 0, 10); CommandLineOverrides.mute = false; break;
+    case MusicRow: Settings.musicLevel = std::clamp(Settings.musicLevel + step, 0, 10); CommandLineOverrides.mute = false; break;
     case EffectsRow:
-        Settings.effectsLevel = Clamp(Settings.effectsLevel + step, 0, 10);
+        Settings.effectsLevel = std::clamp(Settings.effectsLevel + step, 0, 10);
         CommandLineOverrides.mute = false;
         break;
     case WindowRow:
-        Settings.windowScale = Clamp(CurrentDisplayChoice().windowScale + step, 1, LargestFittingWindowScale());
+        Settings.windowScale = std::clamp(CurrentDisplayChoice().windowScale + step, 1, LargestFittingWindowScale());
         CommandLineOverrides.windowScale.reset();
         break;
     case FullscreenRow:
