@@ -16,7 +16,8 @@
 #include "gen/mp3_encoder.h"
 #include "gen/picture_recipe.h"
 #include "gen/picture_render.h"
-#include "gen/sequencer.h"
+#include "gen/song_recipe.h"
+#include "gen/song_render.h"
 #include "gen/sound_recipe.h"
 
 namespace gen {
