@@ -1,12 +1,12 @@
-// Playing a song's notes through the synthesizer into samples, one pass from
-// the start to the loop point.
+// Playing a song's notes through the synthesizer into stereo samples, one pass
+// from the start to the loop point: each track at its place between the
+// speakers, with its sends to the song's reverb and echo.
 #pragma once
-#include <vector>
-
 #include "gen/song_recipe.h"
+#include "gen/stereo.h"
 
 namespace gen {
 
-std::vector<float> RenderSong(const SongRecipe& song, int sampleRate);
+Channels RenderSong(const SongRecipe& song, int sampleRate);
 
 }  // namespace gen
