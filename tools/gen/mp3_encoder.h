@@ -11,7 +11,7 @@ namespace gen {
 
 struct Mp3Settings {
   double vbrQuality = 2;     // LAME's -V: 0 best .. 9 smallest
-  int algorithmQuality = 5;  // LAME's -q: 0 slowest and best .. 9 fastest
+  int algorithmQuality = 3;  // LAME's -q: 0 slowest and best .. 9 fastest; 3 costs little more than 5
 };
 
 // `sound`: -1..1 at sampleRate; its `right` empty for a mono file. Empty on an
