@@ -63,10 +63,44 @@ TEST(Mixing, NotesStartOnTheirStepAndTailsWrapToTheStart) {
 }
 
 TEST(Mixing, EachPlayOfAPatternSoundsAtItsLevel) {
-  Channels full = RenderSong(Song("C5 - E5 G5"), Rate);
-  Channels soft = RenderSong(Song("C5 - E5 G5", R"({"order": [{"pattern": "A", "volume": 0.5}]})"), Rate);
-  ASSERT_EQ(full.left.size(), soft.left.size());
-  for (std::size_t i = 0; i < full.left.size(); i += 97) EXPECT_NEAR(soft.left[i], full.left[i] * 0.5f, 1e-6) << i;
+  Channels song = RenderSong(Song("C5 - E5 G5", R"({"order": ["A", {"pattern": "A", "volume": 0.5}]})"), Rate);
+  const std::size_t half = song.left.size() / 2;
+  // From where the other play's last note has died away.
+  for (std::size_t i = 3000; i < half; i += 97) EXPECT_NEAR(song.left[half + i], song.left[i] * 0.5f, 1e-6) << i;
+}
+
+double Rms(const Channels& c) {
+  double sum = 0;
+  for (std::size_t i = 0; i < c.left.size(); ++i) sum += double(c.left[i]) * c.left[i] + double(c.right[i]) * c.right[i];
+  return std::sqrt(sum / double(2 * c.left.size()));
+}
+
+float Peak(const Channels& c) {
+  float peak = 0;
+  for (std::size_t i = 0; i < c.left.size(); ++i) peak = std::max({peak, std::abs(c.left[i]), std::abs(c.right[i])});
+  return peak;
+}
+
+TEST(Mixing, SongsAreLevelledToOneLoudnessBelowTheCeiling) {
+  // Soft or loud instruments, the song comes out at the common loudness; `volume` sets it against that.
+  struct Case {
+    const char* patch;
+    double rms;
+  } cases[] = {{R"({})", SongLoudness},
+               {R"({"instruments": {"lead": {"wave": "square", "volume": 0.02}}})", SongLoudness},
+               {R"({"volume": 0.5})", SongLoudness / 2}};
+  for (const Case& c : cases) {
+    Channels song = RenderSong(Song("C5 - E5 G5 . . C5 .", c.patch), Rate);
+    EXPECT_NEAR(Rms(song), c.rms, 1e-4) << c.patch;
+    EXPECT_LE(Peak(song), SongCeiling) << c.patch;
+  }
+  // A lone click in a long silence would reach the loudness only far above the ceiling: it stops there.
+  Channels click = RenderSong(Song("C5 . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .",
+                                   R"({"instruments": {"lead": {"wave": "square", "env": [0, 0, 1, 0], "length": 0.01}},
+                                       "tracks": [{"name": "m", "instrument": "lead", "gate": 0.05}]})"),
+                              Rate);
+  EXPECT_NEAR(Peak(click), SongCeiling, 1e-6);
+  EXPECT_LT(Rms(click), SongLoudness);
 }
 
 // A loop played over and over is the same in every turn: the middle turn of a

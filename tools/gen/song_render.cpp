@@ -5,11 +5,12 @@
 #include "gen/song_render.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include "gen/echo.h"
 #include "gen/room_reverb.h"
 #include "gen/sequencer.h"
-#include "gen/sound_recipe.h"
 
 namespace gen {
 
@@ -44,6 +45,20 @@ void AddWet(const Channels& wet, double level, Channels& out) {
   AddScaled(wet.right, level, out.right);
 }
 
+// Every song comes out equally loud, so that none drowns the sound effects
+// and none is lost under them; `volume` sets a song against that common level.
+// No peak goes above the ceiling, which leaves the MP3 encoder room.
+void Level(Channels& song, double volume) {
+  double sum = 0, peak = 0;
+  for (const std::vector<float>* side : {&song.left, &song.right})
+    for (float s : *side) sum += double(s) * s, peak = std::max(peak, double(std::abs(s)));
+  if (peak == 0) return;
+  double rms = std::sqrt(sum / double(song.left.size() + song.right.size()));
+  double gain = std::min(SongLoudness * volume / rms, SongCeiling / peak);
+  for (std::vector<float>* side : {&song.left, &song.right})
+    for (float& s : *side) s = static_cast<float>(s * gain);
+}
+
 }  // namespace
 
 Channels RenderSong(const SongRecipe& song, int sampleRate) {
@@ -69,8 +84,7 @@ Channels RenderSong(const SongRecipe& song, int sampleRate) {
     Echo echo = MakeEcho(song.echo.beats * 60.0 / song.bpm, song.echo.feedback, song.echo.pingPong, sampleRate);
     AddWet(RunOverLoop(echo, echoSend, EchoTailSamples(echo)), 1.0, out);
   }
-  Master(out.left, song.volume);
-  Master(out.right, song.volume);
+  Level(out, song.volume);
   return out;
 }
 

@@ -7,6 +7,11 @@
 
 namespace gen {
 
+// The loudness every song is levelled to, as the root mean square of its
+// samples over the loop (-18 dBFS), and the highest peak allowed (-1 dBFS).
+constexpr double SongLoudness = 0.125;
+constexpr double SongCeiling = 0.89;
+
 Channels RenderSong(const SongRecipe& song, int sampleRate);
 
 }  // namespace gen
