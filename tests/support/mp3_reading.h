@@ -64,6 +64,9 @@ inline DecodedMp3 DecodeMp3(const std::vector<std::uint8_t>& bytes) {
     return result;
   int encoding = 0;
   if (mpg123_getformat(h.get(), &result.rate, &result.channels, &encoding) != MPG123_OK) return result;
+  // With gapless decoding the length is known up front from the info frame.
+  const off_t length = mpg123_length(h.get());
+  if (length > 0) result.samples.reserve(static_cast<std::size_t>(length) * static_cast<std::size_t>(result.channels));
   std::vector<unsigned char> buffer(1 << 16);
   for (;;) {
     size_t done = 0;
