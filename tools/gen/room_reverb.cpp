@@ -34,6 +34,21 @@ RoomSide MakeSide(double seconds, int sampleRate, int spread) {
   return side;
 }
 
+// How much louder a steady noise comes out of a delay fed back through the
+// damping low-pass with gain `feedback`: at each pitch 1 / (1 - (feedback x the
+// low-pass's gain)²), averaged over the pitches.
+double FeedbackPower(double feedback) {
+  constexpr int Pitches = 256;
+  constexpr double Pi = 3.14159265358979323846;
+  double sum = 0;
+  for (int k = 0; k < Pitches; ++k) {
+    double w = Pi * (k + 0.5) / Pitches;
+    double lowpass = (1 - Damping) * (1 - Damping) / (1 - 2 * Damping * std::cos(w) + Damping * Damping);
+    sum += 1 / (1 - feedback * feedback * lowpass);
+  }
+  return sum / Pitches;
+}
+
 float StepSide(RoomSide& side, float x) {
   float sum = 0;
   for (DampedFeedback& c : side.combs) {
@@ -44,12 +59,13 @@ float StepSide(RoomSide& side, float x) {
     if (++c.line.at == c.line.samples.size()) c.line.at = 0;
     sum += out;
   }
+  // Each diffuser smears the sound in time but passes every pitch at its level.
   for (DelayLine& d : side.diffusers) {
     float& slot = d.samples[d.at];
-    float out = slot - sum;
-    slot = sum + slot * Diffusion;
+    float held = sum + Diffusion * slot;
+    sum = slot - Diffusion * held;
+    slot = held;
     if (++d.at == d.samples.size()) d.at = 0;
-    sum = out;
   }
   return sum;
 }
@@ -63,11 +79,11 @@ Frame Reverb::Step(float x) {
 
 Reverb MakeReverb(double seconds, int sampleRate) {
   Reverb r{MakeSide(seconds, sampleRate, 0), MakeSide(seconds, sampleRate, RightSpread), 0};
-  // A steady noise through one delay with feedback g comes out 1 / sqrt(1 - g²)
-  // as loud; the eight add up as unrelated sounds, and the diffusers pass power
-  // through. The input is scaled so that the sum comes out about as loud as it went in.
+  // The eight delays add up as unrelated sounds and the diffusers pass power
+  // through, so the input is scaled by the delays' summed power gain to come out
+  // about as loud as it went in.
   double power = 0;
-  for (const DampedFeedback& c : r.left.combs) power += 1.0 / (1.0 - double(c.feedback) * c.feedback);
+  for (const DampedFeedback& c : r.left.combs) power += FeedbackPower(c.feedback);
   r.inputGain = static_cast<float>(1.0 / std::sqrt(power));
   return r;
 }
