@@ -84,7 +84,12 @@ TEST(Generate, ReportsTheRecipeFileOfABrokenRecipeAndDuplicateOutputs) {
 
 TEST(Generate, TheBundledRecipesBuildAndNameTheFixedSystemPictures) {
   fs::path content = fs::path(TESSAROON_SOURCE_DIR) / "content/gen";
-  auto files = ByName(GenerateAll(content, GenerateSettings{}));
+  // Every recipe is read and made; the sounds at a quarter of the game's rate,
+  // as what is checked here is the recipes, and the game's minutes of music
+  // would take long in the sanitizers' build.
+  GenerateSettings settings;
+  settings.sampleRate = 11025;
+  auto files = ByName(GenerateAll(content, settings));
   for (const char* name : {"graphic/system/Fade.bmp", "graphic/system/.bmp", "graphic/title/Title.bmp",
                            "graphic/title/Ending.bmp", "graphic/system/StatusLife1.bmp",
                            "graphic/system/StatusLife2.bmp", "graphic/system/StatusLife3.bmp",

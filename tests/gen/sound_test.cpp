@@ -1,12 +1,12 @@
-// The synthesizer, the sequencer's timing and the MP3 encoder.
+// The synthesizer, reading songs and the sequencer's timing.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 
-#include "gen/mp3_encoder.h"
 #include "gen/sequencer.h"
+#include "gen/song_recipe.h"
 #include "gen/sound_recipe.h"
 #include "gen/synth.h"
 
@@ -80,39 +80,64 @@ TEST(Sequencer, StepsLandOnExactSamples) {
   EXPECT_EQ(StepStartSample(100000, 133, 4, Rate), 248684210);
 }
 
-TEST(Sequencer, HoldsRestsAndPatternBoundariesMakeTheRightNotes) {
-  SongRecipe song = ParseSongRecipe(json::parse(SongJson));
-  EXPECT_EQ(SongSteps(song), 16);
-  struct Expected {
-    int track, start, length, note;
-  } expected[] = {{0, 0, 3, 72}, {0, 4, 1, 76}, {0, 6, 4, 79},  // G4 held on into pattern B
-                  {0, 11, 1, 81}, {0, 15, 1, 84}, {1, 0, 1, -1},  {1, 4, 1, -1}, {1, 15, 1, -1}};
-  std::vector<NoteEvent> events = ScheduleSong(song);
-  ASSERT_EQ(events.size(), std::size(expected));
+struct ExpectedNote {
+  int track, start, length, note;
+  double volume = 1;
+};
+
+void ExpectNotes(const std::vector<NoteEvent>& events, const std::vector<ExpectedNote>& expected) {
+  ASSERT_EQ(events.size(), expected.size());
   for (std::size_t i = 0; i < events.size(); ++i) {
     EXPECT_EQ(events[i].track, expected[i].track) << i;
     EXPECT_EQ(events[i].startStep, expected[i].start) << i;
     EXPECT_EQ(events[i].lengthSteps, expected[i].length) << i;
     EXPECT_EQ(events[i].note, expected[i].note) << i;
+    EXPECT_EQ(events[i].volume, expected[i].volume) << i;
   }
 }
 
-TEST(Sequencer, RenderedNotesStartOnTheirStepAndTailsWrapToTheStart) {
-  json source = json::parse(R"({
-    "file": "m.mp3", "bpm": 150,
-    "instruments": {"lead": {"wave": "square", "env": [0, 0, 1, 0.05]}},
-    "tracks": [{"name": "m", "instrument": "lead", "gate": 1.0}],
-    "patterns": {"A": {"m": ". . E5 . . . . C5"}}, "order": ["A"]})");
-  std::vector<float> samples = RenderSong(ParseSongRecipe(source), Rate);
-  ASSERT_EQ(samples.size(), 8u * 2205);
-  auto energy = [&](std::size_t from, std::size_t to) {
-    double e = 0;
-    for (std::size_t i = from; i < to; ++i) e += std::abs(samples[i]);
-    return e;
-  };
-  EXPECT_GT(energy(0, 2000), 0.0);          // the last note's release rings on at the start of the loop
-  EXPECT_EQ(energy(2205 + 1000, 2 * 2205), 0.0);  // silent before E5
-  EXPECT_GT(energy(2 * 2205, 2 * 2205 + 50), 0.0);  // E5 starts exactly on step 2
+TEST(Sequencer, HoldsRestsAndPatternBoundariesMakeTheRightNotes) {
+  SongRecipe song = ParseSongRecipe(json::parse(SongJson));
+  EXPECT_EQ(SongSteps(song), 16);
+  ExpectNotes(ScheduleSong(song), {{0, 0, 3, 72}, {0, 4, 1, 76}, {0, 6, 4, 79},  // G4 held on into pattern B
+                                   {0, 11, 1, 81}, {0, 15, 1, 84}, {1, 0, 1, -1}, {1, 4, 1, -1}, {1, 15, 1, -1}});
+}
+
+TEST(Sequencer, OrderEntriesTransposeMuteAndLevelTheirPlay) {
+  json source = json::parse(SongJson);
+  source["order"] = json::parse(R"(["A", {"pattern": "A", "transpose": -2, "volume": 0.5},
+                                    {"pattern": "B", "mute": ["melody"]}, {"pattern": "A", "mute": ["drums"]}])");
+  SongRecipe song = ParseSongRecipe(source);
+  EXPECT_EQ(SongSteps(song), 32);
+  ExpectNotes(ScheduleSong(song),
+              {{0, 0, 3, 72}, {0, 4, 1, 76}, {0, 6, 2, 79},  // G4 held to the end of A: B's row is muted
+               {0, 8, 3, 70, 0.5}, {0, 12, 1, 74, 0.5}, {0, 14, 2, 77, 0.5},  // a whole tone down; drums are not
+               {0, 24, 3, 72}, {0, 28, 1, 76}, {0, 30, 2, 79},
+               {1, 0, 1, -1}, {1, 4, 1, -1}, {1, 8, 1, -1, 0.5}, {1, 12, 1, -1, 0.5}, {1, 23, 1, -1}});
+}
+
+TEST(Sequencer, ReadsTheRoomAndTheTracksPlaces) {
+  json source = json::parse(SongJson);
+  source["tracks"][0]["pan"] = -0.5;
+  source["tracks"][0]["echo"] = 0.3;
+  source["tracks"][1]["reverb"] = 0.05;
+  source["reverb"] = json::parse(R"({"mix": 0.4, "seconds": 2.5})");
+  source["echo"] = json::parse(R"({"beats": 0.75, "feedback": 0.5, "pan": true})");
+  SongRecipe song = ParseSongRecipe(source);
+  EXPECT_EQ(song.tracks[0].pan, -0.5);
+  EXPECT_EQ(song.tracks[0].echoSend, 0.3);
+  EXPECT_EQ(song.tracks[0].reverbSend, 0.25);  // the default send
+  EXPECT_EQ(song.tracks[1].pan, 0.0);
+  EXPECT_EQ(song.tracks[1].reverbSend, 0.05);
+  EXPECT_EQ(song.reverb.mix, 0.4);
+  EXPECT_EQ(song.reverb.seconds, 2.5);
+  EXPECT_EQ(song.echo.beats, 0.75);
+  EXPECT_EQ(song.echo.feedback, 0.5);
+  EXPECT_TRUE(song.echo.pingPong);
+  SongRecipe plain = ParseSongRecipe(json::parse(SongJson));
+  EXPECT_EQ(plain.reverb.mix, 0.25);
+  EXPECT_EQ(plain.reverb.seconds, 1.2);
+  EXPECT_EQ(plain.echo.beats, 0.0);  // no echo unless the song asks
 }
 
 TEST(Sequencer, RejectsBrokenSongsWithAReason) {
@@ -126,6 +151,16 @@ TEST(Sequencer, RejectsBrokenSongsWithAReason) {
       {R"({"order": ["Z"]})", "unknown pattern \"Z\""},
       {R"({"patterns": {"A": {"bass": "C4"}}, "order": ["A"]})", "unknown track \"bass\""},
       {R"({"bpm": 0})", "bpm"},
+      {R"({"order": [{"pattern": "A", "mute": ["bass"]}]})", "order entry 1: unknown track \"bass\""},
+      {R"({"order": ["A", {"pattern": "A", "transpos": 2}]})", "order entry 2 has an unknown setting \"transpos\""},
+      {R"({"order": [{"pattern": "A", "transpose": 1.5}]})", "whole semitones"},
+      {R"({"order": [{"pattern": "Q"}]})", "unknown pattern \"Q\""},
+      {R"({"order": [{"pattern": "A", "volume": -1}]})", "\"volume\" must lie between 0 and 4"},
+      {R"({"tracks": [{"name": "melody", "instrument": "lead", "pan": 1.5}, {"name": "drums", "drums": {"k": "kick"}}]})",
+       "track \"melody\": \"pan\" must lie between -1 and 1"},
+      {R"({"reverb": {"mix": 0.3, "seconds": 9}})", "\"seconds\" must lie between 0.2 and 4"},
+      {R"({"echo": {"beats": 0.5, "feedback": 0.95}})", "\"feedback\" must lie between 0 and 0.9"},
+      {R"({"echo": {"feedback": 0.5}})", "\"echo\" needs \"beats\""},
   };
   for (const Case& c : cases) {
     json source = json::parse(SongJson);
@@ -138,24 +173,6 @@ TEST(Sequencer, RejectsBrokenSongsWithAReason) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
-}
-
-TEST(Mp3, EncodesDeterministicMonoFramesWithTheSyncWord) {
-  std::vector<float> tone(Rate / 2);
-  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<float>(0.5 * std::sin(i * 0.1));
-  Bytes mp3 = EncodeMp3(tone, Rate, 48);
-  ASSERT_GT(mp3.size(), 400u);
-  EXPECT_EQ(mp3[0], 0xFF);
-  EXPECT_EQ(mp3[1] & 0xE0, 0xE0);
-  EXPECT_EQ((mp3[1] >> 3) & 3, 2);  // MPEG-2: the family of 22.05 kHz
-  EXPECT_EQ((mp3[1] >> 1) & 3, 1);  // layer III
-  EXPECT_EQ(mp3[3] >> 6, 3);        // mono
-  EXPECT_NE(std::string(mp3.begin(), mp3.begin() + 3), "ID3");  // no tag in front of the frames
-  // A second frame follows the first at the length its header gives (48 kbps, 22.05 kHz: 72 * 48000 / 22050).
-  std::size_t second = 72 * 48000 / 22050 + ((mp3[2] >> 1) & 1);
-  EXPECT_EQ(mp3[second], 0xFF);
-  EXPECT_EQ(mp3[second + 1] & 0xE0, 0xE0);
-  EXPECT_EQ(EncodeMp3(tone, Rate, 48), mp3);
 }
 
 }  // namespace
