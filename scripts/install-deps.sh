@@ -4,7 +4,8 @@
 # Usage: scripts/install-deps.sh [play|package|test]
 #   play     (default) what building the game and playing it need
 #   package  that, and what turning the build into a .deb needs
-#   test     that, and the test tools: GoogleTest, Google Benchmark, Xvfb,
+#   test     that, and the test tools: GoogleTest, Google Benchmark, libmpg123
+#            (the tests decode the MP3 files as the game does), Xvfb,
 #            xdotool, clang for the sanitizers and fuzzers, the metadata checkers
 set -euo pipefail
 
@@ -16,7 +17,7 @@ PLAY=(
 )
 PACKAGE=(dpkg-dev file)
 TEST=(
-  libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev zlib1g-dev libmpg123-dev
   xvfb xauth xdotool python3
   desktop-file-utils appstream man-db groff-base
   clang libclang-rt-14-dev

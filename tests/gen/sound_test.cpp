@@ -1,14 +1,12 @@
-// The synthesizer, the sequencer's timing and the MP3 encoder.
+// The synthesizer, reading songs and the sequencer's timing.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 
-#include "gen/mp3_encoder.h"
 #include "gen/sequencer.h"
 #include "gen/song_recipe.h"
-#include "gen/song_render.h"
 #include "gen/sound_recipe.h"
 #include "gen/synth.h"
 
@@ -142,24 +140,6 @@ TEST(Sequencer, ReadsTheRoomAndTheTracksPlaces) {
   EXPECT_EQ(plain.echo.beats, 0.0);  // no echo unless the song asks
 }
 
-TEST(Sequencer, RenderedNotesStartOnTheirStepAndTailsWrapToTheStart) {
-  json source = json::parse(R"({
-    "file": "m.mp3", "bpm": 150,
-    "instruments": {"lead": {"wave": "square", "env": [0, 0, 1, 0.05]}},
-    "tracks": [{"name": "m", "instrument": "lead", "gate": 1.0}],
-    "patterns": {"A": {"m": ". . E5 . . . . C5"}}, "order": ["A"]})");
-  std::vector<float> samples = RenderSong(ParseSongRecipe(source), Rate);
-  ASSERT_EQ(samples.size(), 8u * 2205);
-  auto energy = [&](std::size_t from, std::size_t to) {
-    double e = 0;
-    for (std::size_t i = from; i < to; ++i) e += std::abs(samples[i]);
-    return e;
-  };
-  EXPECT_GT(energy(0, 2000), 0.0);          // the last note's release rings on at the start of the loop
-  EXPECT_EQ(energy(2205 + 1000, 2 * 2205), 0.0);  // silent before E5
-  EXPECT_GT(energy(2 * 2205, 2 * 2205 + 50), 0.0);  // E5 starts exactly on step 2
-}
-
 TEST(Sequencer, RejectsBrokenSongsWithAReason) {
   struct Case {
     const char* patch;
@@ -193,24 +173,6 @@ TEST(Sequencer, RejectsBrokenSongsWithAReason) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
-}
-
-TEST(Mp3, EncodesDeterministicMonoFramesWithTheSyncWord) {
-  std::vector<float> tone(Rate / 2);
-  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<float>(0.5 * std::sin(i * 0.1));
-  Bytes mp3 = EncodeMp3(tone, Rate, 48);
-  ASSERT_GT(mp3.size(), 400u);
-  EXPECT_EQ(mp3[0], 0xFF);
-  EXPECT_EQ(mp3[1] & 0xE0, 0xE0);
-  EXPECT_EQ((mp3[1] >> 3) & 3, 2);  // MPEG-2: the family of 22.05 kHz
-  EXPECT_EQ((mp3[1] >> 1) & 3, 1);  // layer III
-  EXPECT_EQ(mp3[3] >> 6, 3);        // mono
-  EXPECT_NE(std::string(mp3.begin(), mp3.begin() + 3), "ID3");  // no tag in front of the frames
-  // A second frame follows the first at the length its header gives (48 kbps, 22.05 kHz: 72 * 48000 / 22050).
-  std::size_t second = 72 * 48000 / 22050 + ((mp3[2] >> 1) & 1);
-  EXPECT_EQ(mp3[second], 0xFF);
-  EXPECT_EQ(mp3[second + 1] & 0xE0, 0xE0);
-  EXPECT_EQ(EncodeMp3(tone, Rate, 48), mp3);
 }
 
 }  // namespace

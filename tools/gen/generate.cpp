@@ -13,7 +13,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "gen/mp3_encoder.h"
 #include "gen/picture_recipe.h"
 #include "gen/picture_render.h"
 #include "gen/song_recipe.h"
@@ -135,30 +134,31 @@ std::vector<OutputFile> GeneratePictures(const fs::path& folder, const GenerateS
   return MakeFolder(folder, "pictures", make, settings.threads);
 }
 
-static OutputFile Mp3File(const std::string& name, const std::vector<float>& samples, int rate, int kbps) {
-  Bytes bytes = EncodeMp3(samples, rate, kbps);
+// Sound effects are mono; songs are rendered in stereo.
+static Channels Mono(std::vector<float> samples) { return Channels{std::move(samples), {}}; }
+
+static OutputFile Mp3File(const std::string& name, const Channels& sound, int rate, const Mp3Settings& mp3) {
+  Bytes bytes = EncodeMp3(sound, rate, mp3);
   if (bytes.empty()) throw std::runtime_error(name + ": the MP3 encoder failed");
   return OutputFile{name, std::move(bytes)};
 }
 
-// Sound effects and songs differ only in how a recipe is read and mixed.
-template <typename Recipe>
-static Maker AudioMaker(Recipe (*parse)(const json&), std::vector<float> (*render)(const Recipe&, int), int kbps,
-                        int sampleRate) {
-  return [=](const json& source) {
-    Recipe recipe = parse(source);
-    return std::vector<OutputFile>{Mp3File(recipe.file, render(recipe, sampleRate), sampleRate, kbps)};
-  };
-}
-
 std::vector<OutputFile> GenerateSounds(const fs::path& folder, const GenerateSettings& settings) {
-  return MakeFolder(folder, "sounds", AudioMaker(&ParseSoundRecipe, &RenderSound, settings.effectKbps, settings.sampleRate),
-                    settings.threads);
+  Maker make = [&settings](const json& source) {
+    SoundRecipe recipe = ParseSoundRecipe(source);
+    return std::vector<OutputFile>{
+        Mp3File(recipe.file, Mono(RenderSound(recipe, settings.sampleRate)), settings.sampleRate, settings.mp3)};
+  };
+  return MakeFolder(folder, "sounds", make, settings.threads);
 }
 
 std::vector<OutputFile> GenerateMusic(const fs::path& folder, const GenerateSettings& settings) {
-  return MakeFolder(folder, "songs", AudioMaker(&ParseSongRecipe, &RenderSong, settings.musicKbps, settings.sampleRate),
-                    settings.threads);
+  Maker make = [&settings](const json& source) {
+    SongRecipe recipe = ParseSongRecipe(source);
+    return std::vector<OutputFile>{
+        Mp3File(recipe.file, RenderSong(recipe, settings.sampleRate), settings.sampleRate, settings.mp3)};
+  };
+  return MakeFolder(folder, "songs", make, settings.threads);
 }
 
 std::vector<OutputFile> GenerateAll(const fs::path& folder, const GenerateSettings& settings) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gen/image_files.h"
+#include "gen/mp3_encoder.h"
 
 namespace gen {
 
@@ -18,9 +19,8 @@ struct OutputFile {
 
 struct GenerateSettings {
   int threads = 2;
-  int sampleRate = 22050;
-  int effectKbps = 40;
-  int musicKbps = 48;
+  int sampleRate = 44100;
+  Mp3Settings mp3 = {};
 };
 
 // The recipe files of a folder: every *.json below it, sorted by path, except

@@ -1,11 +1,11 @@
-// libmp3lame in buffer mode: 16-bit samples in, frames out, no ID3 tags.
+// libmp3lame in buffer mode: float samples in, frames out, no ID3 tags. The
+// encoder leaves room for its info frame at the start and fills it in when
+// the sound is done; it is copied over that room here.
 #include "gen/mp3_encoder.h"
 
 #include <lame/lame.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <memory>
 
 namespace gen {
@@ -17,49 +17,46 @@ struct LameCloser {
 };
 using Lame = std::unique_ptr<lame_global_flags, LameCloser>;
 
-Lame OpenEncoder(int sampleRate, int kilobitsPerSecond) {
+Lame OpenEncoder(bool stereo, int sampleRate, const Mp3Settings& settings) {
   Lame lame(lame_init());
   if (!lame) return nullptr;
-  lame_set_num_channels(lame.get(), 1);
-  lame_set_mode(lame.get(), MONO);
+  lame_set_num_channels(lame.get(), stereo ? 2 : 1);
+  lame_set_mode(lame.get(), stereo ? JOINT_STEREO : MONO);
   lame_set_in_samplerate(lame.get(), sampleRate);
   lame_set_out_samplerate(lame.get(), sampleRate);
-  lame_set_brate(lame.get(), kilobitsPerSecond);
-  lame_set_VBR(lame.get(), vbr_off);
-  lame_set_quality(lame.get(), 5);
+  lame_set_VBR(lame.get(), vbr_default);
+  lame_set_VBR_quality(lame.get(), static_cast<float>(settings.vbrQuality));
+  lame_set_quality(lame.get(), settings.algorithmQuality);
   lame_set_write_id3tag_automatic(lame.get(), 0);
-  lame_set_bWriteVbrTag(lame.get(), 0);  // plain frames only: nothing for a player to misread
+  lame_set_bWriteVbrTag(lame.get(), 1);  // the info frame with the encoder's delay and padding
   if (lame_init_params(lame.get()) < 0) return nullptr;
   return lame;
 }
 
-std::vector<short> ToPcm16(const std::vector<float>& samples) {
-  std::vector<short> pcm(samples.size());
-  std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-    return static_cast<short>(std::lround(std::clamp(static_cast<double>(s), -1.0, 1.0) * 32767.0));
-  });
-  return pcm;
-}
-
 }  // namespace
 
-Bytes EncodeMp3(const std::vector<float>& samples, int sampleRate, int kilobitsPerSecond) {
-  Lame lame = OpenEncoder(sampleRate, kilobitsPerSecond);
+Bytes EncodeMp3(const Channels& sound, int sampleRate, const Mp3Settings& settings) {
+  const bool stereo = !sound.right.empty();
+  if (stereo && sound.right.size() != sound.left.size()) return {};
+  Lame lame = OpenEncoder(stereo, sampleRate, settings);
   if (!lame) return {};
-  std::vector<short> pcm = ToPcm16(samples);
+  const float* right = stereo ? sound.right.data() : sound.left.data();
   Bytes out;
   constexpr std::size_t Chunk = 8192;
   std::vector<unsigned char> buffer(Chunk * 5 / 4 + 7200);
-  for (std::size_t at = 0; at < pcm.size(); at += Chunk) {
-    int n = static_cast<int>(std::min(Chunk, pcm.size() - at));
-    int written = lame_encode_buffer(lame.get(), pcm.data() + at, pcm.data() + at, n, buffer.data(),
-                                     static_cast<int>(buffer.size()));
+  for (std::size_t at = 0; at < sound.left.size(); at += Chunk) {
+    int n = static_cast<int>(std::min(Chunk, sound.left.size() - at));
+    int written = lame_encode_buffer_ieee_float(lame.get(), sound.left.data() + at, right + at, n, buffer.data(),
+                                                static_cast<int>(buffer.size()));
     if (written < 0) return {};
     out.insert(out.end(), buffer.begin(), buffer.begin() + written);
   }
   int written = lame_encode_flush(lame.get(), buffer.data(), static_cast<int>(buffer.size()));
   if (written < 0) return {};
   out.insert(out.end(), buffer.begin(), buffer.begin() + written);
+  std::size_t tag = lame_get_lametag_frame(lame.get(), buffer.data(), buffer.size());
+  if (tag == 0 || tag > buffer.size() || tag > out.size()) return {};
+  std::copy(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(tag), out.begin());
   return out;
 }
 

@@ -32,11 +32,13 @@ double EnvelopeLevel(const Envelope& e, double t, double held) {
   return heldLevel(held) * (1.0 - released / e.release);
 }
 
+// A held tone of one pitch, the most common case in a song, skips the powers.
 double Frequency(const Voice& v, double t, double held) {
   double sweep = v.sweepSeconds > 0 ? v.sweepSeconds : std::max(held, 1e-3);
   double k = std::min(1.0, t / sweep);
-  double f = v.linearSweep || v.startHz <= 0 || v.endHz <= 0 ? v.startHz + (v.endHz - v.startHz) * k
-                                                              : v.startHz * std::pow(v.endHz / v.startHz, k);
+  double f = v.startHz == v.endHz ? v.startHz
+             : v.linearSweep || v.startHz <= 0 || v.endHz <= 0 ? v.startHz + (v.endHz - v.startHz) * k
+                                                                : v.startHz * std::pow(v.endHz / v.startHz, k);
   double semitones = 0;
   if (!v.arpeggio.empty()) {
     std::size_t step = static_cast<std::size_t>(t / std::max(1e-3, v.arpeggioStep));
@@ -44,7 +46,7 @@ double Frequency(const Voice& v, double t, double held) {
   }
   if (v.vibratoHz > 0 && t > v.vibratoDelay)
     semitones += v.vibratoSemitones * std::sin(2 * Pi * v.vibratoHz * (t - v.vibratoDelay));
-  return f * std::pow(2.0, semitones / 12.0);
+  return semitones == 0 ? f : f * std::pow(2.0, semitones / 12.0);
 }
 
 // One step of the 15-bit noise register; the metallic mode taps bit 6, which
