@@ -4,7 +4,14 @@
 // remembers the mixer channel its last play went to. Channels are taken from
 // the mixer as plays need them, so sounds that are loaded but never played
 // cost no channel.
+//
+// Music tracks played as sounds run for minutes, and decoding one takes a good
+// part of a second: they decode on a worker while the stage starts, and a play
+// that comes before the worker is done waits for it.
 #include "platform/platform_state.h"
+
+#include <cstdio>
+#include <future>
 
 #include "resfile/resource_file.h"
 
@@ -14,6 +21,9 @@ namespace {
 
 struct Sound {
     Mix_Chunk* chunk = nullptr;     // null when there is no audio device
+    bool music = false;             // a music track played as a sound: at the music level
+    std::future<Mix_Chunk*> decoding;  // a music track still decoding: `chunk` comes from it
+    std::string path;               // named when a track turns out not to decode
     std::vector<int> slotChannels;  // -1: the slot has not played yet
     size_t nextSlot = 0;
 };
@@ -47,9 +57,53 @@ int MixerVolume(int level)
     return Levels.muted ? 0 : (Clamped(level) * MIX_MAX_VOLUME + TopLevel / 2) / TopLevel;
 }
 
+bool ChannelPlays(int channel, const Mix_Chunk* chunk)
+{
+    return channel >= 0 && Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk;
+}
+
+// Takes the decoded track once the worker is done, or waits for it. A sound
+// still decoding has never played, so it is not playing and needs no stopping.
+void TakeDecoded(Sound& sound, bool wait)
+{
+    if (!sound.decoding.valid()) return;
+    if (!wait && sound.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    sound.chunk = sound.decoding.get();
+    if (sound.chunk == nullptr)
+        std::fprintf(stderr, "Tessaroon: warning: %s: not a sound the mixer can decode (%s)\n", sound.path.c_str(),
+                     Mix_GetError());
+}
+
+Sound* FindSound(int handle, bool waitForDecoding)
+{
+    if (handle < 0 || static_cast<size_t>(handle) >= Audio.sounds.size()) return nullptr;
+    Sound& sound = Audio.sounds[static_cast<size_t>(handle)];
+    TakeDecoded(sound, waitForDecoding);
+    return &sound;
+}
+
+int SoundVolume(const Sound& sound) { return MixerVolume(sound.music ? Levels.music : Levels.effects); }
+
+// The channels playing music tracks loaded as sounds.
+std::vector<int> MusicTrackChannels()
+{
+    std::vector<int> channels;
+    for (Sound& sound : Audio.sounds) {
+        TakeDecoded(sound, false);
+        if (!sound.music || sound.chunk == nullptr) continue;
+        for (int channel : sound.slotChannels)
+            if (ChannelPlays(channel, sound.chunk)) channels.push_back(channel);
+    }
+    return channels;
+}
+
+// Every channel at the effects level, then those playing music tracks back at
+// the music level.
 void ApplyEffectsVolume()
 {
-    if (Audio.open) Mix_Volume(-1, MixerVolume(Levels.effects));
+    if (!Audio.open) return;
+    Mix_Volume(-1, MixerVolume(Levels.effects));
+    for (int channel : MusicTrackChannels()) Mix_Volume(channel, MixerVolume(Levels.music));
 }
 
 void ApplyLevels()
@@ -59,16 +113,6 @@ void ApplyLevels()
     ApplyEffectsVolume();
 }
 
-Sound* FindSound(int handle)
-{
-    if (handle < 0 || static_cast<size_t>(handle) >= Audio.sounds.size()) return nullptr;
-    return &Audio.sounds[static_cast<size_t>(handle)];
-}
-
-bool ChannelPlays(int channel, const Mix_Chunk* chunk)
-{
-    return channel >= 0 && Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk;
-}
 
 // Plays on any free channel, growing the mixer's channel count when all are busy.
 int PlayOnFreeChannel(Mix_Chunk* chunk, int loops)
@@ -110,6 +154,7 @@ void StartAudio()
 void ShutdownAudio()
 {
     if (Audio.open) {
+        FinishDecodingSounds();
         Mix_HaltChannel(-1);
         FreeMusic();
         for (Sound& sound : Audio.sounds)
@@ -120,16 +165,25 @@ void ShutdownAudio()
     Audio = AudioState{};
 }
 
-int LoadSound(const std::string& path, int buffers)
+namespace {
+
+int LoadSoundOfKind(const std::string& path, int buffers, bool music)
 {
     if (!Platform.started) return -1;
     std::vector<uint8_t> bytes;
     if (!ReadResourceFile(path, bytes)) return -1;
     Sound sound;
+    sound.music = music;
     sound.slotChannels.assign(static_cast<size_t>(buffers > 1 ? buffers : 1), -1);
     // Without a sound device the file is still checked to exist, so the game
     // sees the same handles with or without one.
-    if (Audio.open) {
+    if (Audio.open && music) {
+        sound.path = path;
+        sound.decoding = std::async(std::launch::async, [bytes = std::move(bytes)]() -> Mix_Chunk* {
+            SDL_RWops* stream = StreamOf(bytes);
+            return stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
+        });
+    } else if (Audio.open) {
         SDL_RWops* stream = StreamOf(bytes);
         sound.chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
         if (sound.chunk == nullptr) return -1;
@@ -138,9 +192,20 @@ int LoadSound(const std::string& path, int buffers)
     return static_cast<int>(Audio.sounds.size()) - 1;
 }
 
+} // namespace
+
+void FinishDecodingSounds()
+{
+    for (Sound& sound : Audio.sounds) TakeDecoded(sound, true);
+}
+
+int LoadSound(const std::string& path, int buffers) { return LoadSoundOfKind(path, buffers, false); }
+
+int LoadMusicSound(const std::string& path, int buffers) { return LoadSoundOfKind(path, buffers, true); }
+
 int PlaySound(int handle, bool loop)
 {
-    Sound* sound = FindSound(handle);
+    Sound* sound = FindSound(handle, true);
     if (sound == nullptr || sound->chunk == nullptr) return -1;
     const size_t slot = sound->nextSlot;
     sound->nextSlot = (slot + 1) % sound->slotChannels.size();
@@ -152,6 +217,8 @@ int PlaySound(int handle, bool loop)
     else
         channel = PlayOnFreeChannel(sound->chunk, loops);
     if (channel < 0) return -1;
+    // A channel keeps the volume of its last play, which may have been the other kind.
+    Mix_Volume(channel, SoundVolume(*sound));
     // A channel belongs to one slot at a time.
     for (size_t other = 0; other < sound->slotChannels.size(); ++other)
         if (other != slot && sound->slotChannels[other] == channel) sound->slotChannels[other] = -1;
@@ -160,7 +227,7 @@ int PlaySound(int handle, bool loop)
 
 void StopSound(int handle)
 {
-    Sound* sound = FindSound(handle);
+    Sound* sound = FindSound(handle, false);
     if (sound == nullptr || sound->chunk == nullptr) return;
     for (int channel : sound->slotChannels)
         if (ChannelPlays(channel, sound->chunk)) Mix_HaltChannel(channel);
@@ -168,7 +235,7 @@ void StopSound(int handle)
 
 void ReleaseSound(int handle)
 {
-    Sound* sound = FindSound(handle);
+    Sound* sound = FindSound(handle, true);
     if (sound == nullptr) return;
     StopSound(handle);
     if (sound->chunk != nullptr) Mix_FreeChunk(sound->chunk);
@@ -177,13 +244,13 @@ void ReleaseSound(int handle)
 
 void CountAudioResources(PlatformResourceCounts& counts)
 {
-    for (const Sound& sound : Audio.sounds) counts.sounds += sound.chunk != nullptr ? 1 : 0;
+    for (const Sound& sound : Audio.sounds) counts.sounds += sound.chunk != nullptr || sound.decoding.valid() ? 1 : 0;
     counts.mixerChannels = Audio.open ? Mix_AllocateChannels(-1) : 0;
 }
 
 bool SoundPlaying(int handle)
 {
-    const Sound* sound = FindSound(handle);
+    const Sound* sound = FindSound(handle, false);
     if (sound == nullptr || sound->chunk == nullptr) return false;
     for (int channel : sound->slotChannels)
         if (ChannelPlays(channel, sound->chunk)) return true;
@@ -234,9 +301,28 @@ int MixerMusicVolume()
     return Audio.open ? Mix_VolumeMusic(-1) : MixerVolume(Levels.music);
 }
 
-// With every channel asked at once the mixer answers with their average, so a
-// channel left at another volume shows.
+int MixerSoundVolume(int handle)
+{
+    const Sound* sound = FindSound(handle, false);
+    if (!Audio.open || sound == nullptr || sound->chunk == nullptr) return -1;
+    for (int channel : sound->slotChannels)
+        if (ChannelPlays(channel, sound->chunk)) return Mix_Volume(channel, -1);
+    return -1;
+}
+
+// The average of the channels that do not play music tracks, so a channel left
+// at another volume shows.
 int MixerEffectsVolume()
 {
-    return Audio.open ? Mix_Volume(-1, -1) : MixerVolume(Levels.effects);
+    if (!Audio.open) return MixerVolume(Levels.effects);
+    std::vector<bool> musicChannel(static_cast<size_t>(Mix_AllocateChannels(-1)), false);
+    for (int channel : MusicTrackChannels()) musicChannel[static_cast<size_t>(channel)] = true;
+    int sum = 0;
+    int count = 0;
+    for (size_t channel = 0; channel < musicChannel.size(); ++channel) {
+        if (musicChannel[channel]) continue;
+        sum += Mix_Volume(static_cast<int>(channel), -1);
+        ++count;
+    }
+    return count == 0 ? MixerVolume(Levels.effects) : sum / count;
 }

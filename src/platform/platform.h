@@ -228,6 +228,13 @@ std::string Utf16ToSjis(const std::u16string& text);
 
 // A sound that can play `buffers` times at once (at least 1).
 int LoadSound(const std::string& path, int buffers);
+// The same for a music track the game plays through sounds (a stage's themes):
+// it plays at the music level, not the effects level, and decodes on a worker
+// (a play waits for it). A file that does not decode leaves a handle that plays
+// nothing, with one warning.
+int LoadMusicSound(const std::string& path, int buffers);
+// Waits until every sound is decoded (runs that measure memory want it settled).
+void FinishDecodingSounds();
 // Plays from the start, once or looping. Returns 0 on success, -1 on failure.
 int PlaySound(int handle, bool loop);
 void StopSound(int handle);
@@ -246,6 +253,8 @@ void SetSoundMuted(bool muted);
 // 0..128 as the mixer holds it now (without a sound device: what it would hold).
 int MixerMusicVolume();
 int MixerEffectsVolume();
+// The volume of the channel the sound plays on now; -1 when it is not playing.
+int MixerSoundVolume(int handle);
 
 // ---- CPU-side images (hit masks) -------------------------------------------
 

@@ -42,8 +42,8 @@ void LoadMusic(int stage)
     // The previous stage's tracks go, as its map chips do.
     for (int handle : Stage.musicHandles) ReleaseSound(handle);
     Stage.musicHandles.assign(2, -1);
-    Stage.musicHandles[MusicStage] = LoadSound(base + ".mp3", MusicBuffers);
-    Stage.musicHandles[MusicBoss] = LoadSound(base + "Boss" + ".mp3", MusicBuffers);
+    Stage.musicHandles[MusicStage] = LoadMusicSound(base + ".mp3", MusicBuffers);
+    Stage.musicHandles[MusicBoss] = LoadMusicSound(base + "Boss" + ".mp3", MusicBuffers);
 }
 
 } // namespace

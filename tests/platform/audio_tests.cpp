@@ -2,6 +2,7 @@
 #include "platform/platform_fixture.h"
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -152,6 +153,62 @@ TEST_F(SoundLevelTest, MusicStartedLaterAndChannelsAddedLaterKeepTheLevels)
     for (int play = 0; play < 40; ++play) ASSERT_EQ(PlaySound(sound, false), 0);
     EXPECT_GT(CountPlatformResources().mixerChannels, 16);
     EXPECT_EQ(MixerEffectsVolume(), 64) << "every channel, the new ones too";
+}
+
+TEST_F(SoundLevelTest, MusicTracksPlayedAsSoundsFollowTheMusicLevel)
+{
+    WriteWav("theme.wav", 2000);
+    WriteWav("hit.wav", 2000);
+    const int theme = LoadMusicSound("theme.wav", 3);
+    const int hit = LoadSound("hit.wav", 3);
+    SetSoundLevels(3, 7);
+    ASSERT_EQ(PlaySound(theme, true), 0);
+    ASSERT_EQ(PlaySound(hit, false), 0);
+    EXPECT_EQ(MixerSoundVolume(theme), 38);
+    EXPECT_EQ(MixerSoundVolume(hit), 90);
+    EXPECT_EQ(MixerEffectsVolume(), 90) << "the theme's channel is not an effect's";
+    SetSoundLevels(9, 1);
+    EXPECT_EQ(MixerSoundVolume(theme), 115) << "a change reaches a track already playing";
+    EXPECT_EQ(MixerSoundVolume(hit), 13);
+    SetSoundMuted(true);
+    EXPECT_EQ(MixerSoundVolume(theme), 0);
+    SetSoundMuted(false);
+    // A channel the theme played on, taken by an effect, plays at the effects level.
+    StopSound(theme);
+    for (int play = 0; play < 3; ++play) ASSERT_EQ(PlaySound(hit, false), 0);
+    EXPECT_EQ(MixerEffectsVolume(), 13);
+    EXPECT_EQ(MixerSoundVolume(theme), -1) << "not playing";
+}
+
+TEST_F(AudioTest, MusicTracksDecodeOnAWorkerAndPlayWhenAsked)
+{
+    WriteWav("theme.wav", 3000);
+    const int theme = LoadMusicSound("theme.wav", 3);
+    ASSERT_GE(theme, 0);
+    EXPECT_FALSE(SoundPlaying(theme)) << "loaded, not yet played";
+    StopSound(theme);  // stopping a track still decoding does nothing
+    ASSERT_EQ(PlaySound(theme, true), 0) << "the play waits for the worker";
+    EXPECT_TRUE(SoundPlaying(theme));
+    ReleaseSound(theme);
+    EXPECT_FALSE(SoundPlaying(theme));
+
+    // Released or shut down while the worker runs: nothing is left behind.
+    const int first = LoadMusicSound("theme.wav", 1);
+    const int second = LoadMusicSound("theme.wav", 1);
+    ReleaseSound(first);
+    EXPECT_EQ(CountPlatformResources().sounds, 1);
+    PlatformShutdown();
+    EXPECT_EQ(PlaySound(second, false), -1);
+}
+
+TEST_F(AudioTest, MusicTrackThatDoesNotDecodeGivesAHandleThatPlaysNothing)
+{
+    std::ofstream("broken.mp3", std::ios::binary) << "not a sound at all";
+    const int theme = LoadMusicSound("broken.mp3", 1);
+    ASSERT_GE(theme, 0) << "found: decoding happens later";
+    EXPECT_EQ(PlaySound(theme, true), -1);
+    EXPECT_FALSE(SoundPlaying(theme));
+    EXPECT_EQ(LoadMusicSound("missing.mp3", 1), -1);
 }
 
 TEST_F(SoundLevelTest, LevelsOutliveARestartOfThePlatform)

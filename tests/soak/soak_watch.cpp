@@ -25,7 +25,11 @@ size_t HeapInUse()
     // The sanitizer's own count: freed blocks waiting in quarantine are not in use.
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    // Blocks in the heap's arenas and the large ones malloc maps by themselves:
+    // where a block of a given size lands moves with what was freed before it, so
+    // either figure alone jumps by whole music tracks between two equal moments.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 #endif
 }
 
