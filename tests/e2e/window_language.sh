@@ -27,18 +27,22 @@ for locale in ja_JP.UTF-8 en_US.UTF-8 C; do
     SDL_AUDIODRIVER=dummy "$program") &
   game_pid=$!
   find_game_window
-  sleep 2
-  press F12
   shots="$XDG_DATA_HOME/tessaroon/screenshots"
-  for _ in $(seq 50); do ls "$shots"/tessaroon-*.png >/dev/null 2>&1 && break; sleep 0.1; done
-  shot="$(ls "$shots"/tessaroon-*.png 2>/dev/null | head -n 1)"
-  [ -s "$shot" ] || { echo "LANG=$locale: F12 saved no screenshot"; exit 1; }
-  escape_ends_game
   expected=en
   [ "$locale" = ja_JP.UTF-8 ] && expected=ja
-  # The menu's words decide: the window's title menu is nearer the expected
-  # language's than the other's.
-  E2E_DIR="$here" python3 - "$shot" "$work/ja.png" "$work/en.png" "$expected" "$locale" <<'PY'
+  # On a loaded machine the title may still be fading in after a while: F12
+  # again until the menu shows one of the two languages' titles.
+  verdict=2
+  for attempt in $(seq 10); do
+    sleep 1
+    press F12
+    for _ in $(seq 50); do [ "$(ls "$shots"/tessaroon-*.png 2>/dev/null | wc -l)" -ge "$attempt" ] && break; sleep 0.1; done
+    shot="$(ls -t "$shots"/tessaroon-*.png 2>/dev/null | head -n 1)"
+    [ -s "$shot" ] || { echo "LANG=$locale: F12 saved no screenshot"; exit 1; }
+    # The menu's words decide: the window's title menu is the expected
+    # language's and not the other's (2: neither yet).
+    verdict=0
+    E2E_DIR="$here" python3 - "$shot" "$work/ja.png" "$work/en.png" "$expected" "$locale" <<'PY' || verdict=$?
 import os, sys
 sys.path.insert(0, os.environ["E2E_DIR"])
 from compare_screens import read_png
@@ -49,7 +53,13 @@ def differing(a, b):
 near = {"ja": differing(shot, ja), "en": differing(shot, en)}
 other = "en" if expected == "ja" else "ja"
 print(f"LANG={locale}: {near[expected]} pixels of the menu differ from the {expected} title, {near[other]} from the {other}")
+if min(near.values()) > 1000:
+    sys.exit(2)
 sys.exit(0 if near[expected] < near[other] else 1)
 PY
+    [ "$verdict" = 2 ] || break
+  done
+  escape_ends_game
+  [ "$verdict" = 0 ] || { echo "LANG=$locale: the title menu is not the $expected one"; exit 1; }
 done
 echo "window language ok: the locale picks Japanese for ja_JP, English for en_US and C"
