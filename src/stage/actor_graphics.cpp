@@ -27,7 +27,8 @@ void LoadBaseBox(ActorDef& actor, const ActorPictureDef& pictures)
 std::vector<Rectangle> ReadOptionalMask(const std::string& path, const MotionPictureDef& grid,
                                         const std::vector<Rectangle>* fallback)
 {
-    if (MaskExists(path)) return ReadMask(path, grid.frameCount, grid.columns, grid.rows);
+    HitMask mask;
+    if (ReadMaskIfPresent(path, grid.frameCount, grid.columns, grid.rows, mask)) return mask;
     return fallback != nullptr ? *fallback : std::vector<Rectangle>{};
 }
 

@@ -24,5 +24,6 @@ std::string MaskName(const std::string& basePath, const std::string& suffix);
 // picture lacks (or a picture that cannot be read) give (0, 0, 0, 0).
 HitMask ReadMask(const std::string& path, int count, int columns, int rows);
 
-// True when the picture exists and loads (optional weak and attack masks).
-bool MaskExists(const std::string& path);
+// The same for a mask that may be left out (weak and attack masks): false,
+// and `mask` untouched, when the picture does not exist or does not load.
+bool ReadMaskIfPresent(const std::string& path, int count, int columns, int rows, HitMask& mask);
