@@ -40,9 +40,9 @@ const uint32_t* SourceRow(const SDL_Surface* pixels, int y)
 
 SDL_Texture* MakeLookTexture(const PictureSource& source, PictureKind kind, int parameter)
 {
-    std::vector<uint32_t> converted;
-    ConvertPictureLook(source, kind, parameter, converted);
     const SDL_Surface* pixels = source.pixels;
+    std::vector<uint32_t> converted;
+    ConvertPictureLook(source, SDL_Rect{0, 0, pixels->w, pixels->h}, kind, parameter, converted);
     SDL_Texture* texture = SDL_CreateTexture(Platform.renderer, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (texture == nullptr) return nullptr;
@@ -94,16 +94,15 @@ size_t PictureKindSlot(PictureKind kind)
     return (static_cast<size_t>(kind.look) * 2 + (kind.cutout ? 1 : 0)) * 2 + (kind.mirrored ? 1 : 0);
 }
 
-void ConvertPictureLook(const PictureSource& source, PictureKind kind, int parameter,
+void ConvertPictureLook(const PictureSource& source, const SDL_Rect& rect, PictureKind kind, int parameter,
                         std::vector<uint32_t>& converted)
 {
-    const SDL_Surface* pixels = source.pixels;
-    converted.resize(static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h));
-    for (int y = 0; y < pixels->h; ++y) {
-        const uint32_t* row = SourceRow(pixels, y);
-        uint32_t* out = converted.data() + static_cast<size_t>(y) * static_cast<size_t>(pixels->w);
-        for (int x = 0; x < pixels->w; ++x) {
-            const uint32_t pixel = row[kind.mirrored ? pixels->w - 1 - x : x];
+    converted.resize(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h));
+    for (int y = 0; y < rect.h; ++y) {
+        const uint32_t* row = SourceRow(source.pixels, rect.y + y) + rect.x;
+        uint32_t* out = converted.data() + static_cast<size_t>(y) * static_cast<size_t>(rect.w);
+        for (int x = 0; x < rect.w; ++x) {
+            const uint32_t pixel = row[kind.mirrored ? rect.w - 1 - x : x];
             const uint32_t alpha = kind.cutout ? CutoutAlpha(pixel, source.hasAlpha) : 255u;
             out[x] = LookPixel(pixel, kind.look, alpha, static_cast<uint32_t>(parameter));
         }
@@ -162,15 +161,23 @@ PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip fl
     return prepared;
 }
 
-void DestroySourceTextures(PictureSource& source)
+void DestroyEntryBlits(PictureEntry& entry)
+{
+    for (SDL_Surface*& surface : entry.blits) {
+        if (surface == nullptr) continue;
+        if (Platform.recordingDraws) RecordSomethingGone();
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+}
+
+void DestroySourceTextures(int sourceIndex)
 {
     if (Platform.recordingDraws) RecordSomethingGone();
-    for (SDL_Texture*& texture : source.textures) {
+    for (SDL_Texture*& texture : PictureSources[static_cast<size_t>(sourceIndex)].textures) {
         if (texture != nullptr) SDL_DestroyTexture(texture);
         texture = nullptr;
     }
-    for (SDL_Surface*& surface : source.blits) {
-        if (surface != nullptr) SDL_FreeSurface(surface);
-        surface = nullptr;
-    }
+    for (PictureEntry& entry : PictureEntries)
+        if (entry.source == sourceIndex) DestroyEntryBlits(entry);
 }
