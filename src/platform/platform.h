@@ -250,6 +250,11 @@ int MixerEffectsVolume();
 // ---- CPU-side images (hit masks) -------------------------------------------
 
 int LoadImageData(const std::string& path);
+// The same, decoded on a second thread: the file is read now (-1 when it
+// cannot be), and the image decodes while the game goes on; the first call
+// that needs its pixels waits for it. An image that does not decode then
+// behaves as a released one. Releasing one does not wait for it.
+int LoadImageDataSoon(const std::string& path);
 bool ImageSize(int handle, int& width, int& height);
 // False outside the image or for an invalid handle (channels then 0).
 bool ImagePixel(int handle, int x, int y, int& red, int& green, int& blue, int& alpha);

@@ -12,11 +12,17 @@
 
 namespace {
 
-// A folder's change times come from a clock that may tick only every few
-// milliseconds on older kernels, so a folder changed twice within one tick
-// can look unchanged. A listing is kept only once its folder has been still
-// for longer than that; until then it is read afresh each time.
-constexpr int64_t SettledNs = 50'000'000;
+// A folder's change times come from the kernel's coarse clock, which ticks
+// every few milliseconds, so a folder changed twice within one tick can look
+// unchanged. A listing is kept only once its folder has been still for two
+// ticks; until then it is read afresh each time. (Busy folders such as /tmp
+// change several times a second, so a longer wait would keep little.)
+int64_t SettledNs()
+{
+    timespec tick{};
+    const bool known = clock_getres(CLOCK_REALTIME_COARSE, &tick) == 0 && tick.tv_sec == 0 && tick.tv_nsec > 0;
+    return known ? 2 * static_cast<int64_t>(tick.tv_nsec) : 50'000'000;
+}
 // Long runs (the tests) walk many short-lived folders; past this many the
 // kept listings are forgotten and built again as needed.
 constexpr size_t MostListings = 256;
@@ -79,7 +85,8 @@ bool Settled(const FolderStamp& stamp)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return Nanoseconds(now) - std::max(stamp.modified, stamp.changed) > SettledNs;
+    static const int64_t settledNs = SettledNs();
+    return Nanoseconds(now) - std::max(stamp.modified, stamp.changed) > settledNs;
 }
 
 } // namespace

@@ -53,9 +53,18 @@ std::string MaskName(const std::string& basePath, const std::string& suffix)
     return stem + suffix + basePath.substr(stem.size());
 }
 
-bool ReadMaskIfPresent(const std::string& path, int count, int columns, int rows, HitMask& mask)
+int AskForMaskPicture(const std::string& path)
 {
-    const int image = LoadImageData(path);
+    return LoadImageDataSoon(path);
+}
+
+void ForgetMaskPicture(int picture)
+{
+    ReleaseImageData(picture);
+}
+
+bool MeasureMaskPicture(int image, int count, int columns, int rows, HitMask& mask)
+{
     int width = 0, height = 0;
     if (!ImageSize(image, width, height)) return false;
     mask.assign(static_cast<size_t>(count > 0 ? count : 0), Rectangle{});
@@ -69,6 +78,11 @@ bool ReadMaskIfPresent(const std::string& path, int count, int columns, int rows
     }
     ReleaseImageData(image);
     return true;
+}
+
+bool ReadMaskIfPresent(const std::string& path, int count, int columns, int rows, HitMask& mask)
+{
+    return MeasureMaskPicture(LoadImageData(path), count, columns, rows, mask);
 }
 
 HitMask ReadMask(const std::string& path, int count, int columns, int rows)

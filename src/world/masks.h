@@ -27,3 +27,12 @@ HitMask ReadMask(const std::string& path, int count, int columns, int rows);
 // The same for a mask that may be left out (weak and attack masks): false,
 // and `mask` untouched, when the picture does not exist or does not load.
 bool ReadMaskIfPresent(const std::string& path, int count, int columns, int rows, HitMask& mask);
+
+// The same in two steps, for the many masks start-up reads: the picture is
+// asked for at once and decodes on a second thread (-1 when its file cannot
+// be read); measuring waits for it, reads the rectangles as ReadMaskIfPresent
+// does and lets the picture go. Every picture asked for is measured once.
+int AskForMaskPicture(const std::string& path);
+bool MeasureMaskPicture(int picture, int count, int columns, int rows, HitMask& mask);
+// Lets a picture asked for go unmeasured.
+void ForgetMaskPicture(int picture);
