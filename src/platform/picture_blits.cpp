@@ -64,21 +64,27 @@ bool UnblendedLook(PictureLook& look)
 
 } // namespace
 
-bool BlitPictureStraight(int handle, bool transparent, bool mirrored, const SDL_Rect& region, int x, int y)
+SDL_Surface* StraightBlitSurface(int handle, bool transparent, bool mirrored)
 {
-    if (Platform.screenSurface == nullptr || Platform.config.blendEveryPicture) return false;
+    if (Platform.screenSurface == nullptr || Platform.config.blendEveryPicture) return nullptr;
     PictureLook look = PictureLook::Normal;
-    if (!UnblendedLook(look)) return false;
-    if (FindPicture(handle) == nullptr) return false;
+    if (!UnblendedLook(look)) return nullptr;
+    if (FindPicture(handle) == nullptr) return nullptr;
     PictureEntry& entry = PictureEntries[static_cast<size_t>(handle)];
     PictureSource& source = PictureSources[static_cast<size_t>(entry.source)];
-    if (SourcePixels(source) == nullptr) return false;
+    if (SourcePixels(source) == nullptr) return nullptr;
     const PictureCoverage coverage = transparent ? SourceCoverage(source) : PictureCoverage::Opaque;
-    if (coverage == PictureCoverage::Partial) return false;
+    if (coverage == PictureCoverage::Partial) return nullptr;
     const bool keyed = coverage == PictureCoverage::OnOff;
     const PictureKind kind{look, keyed, mirrored};
     SDL_Surface*& surface = entry.blits[PictureKindSlot(kind)];
     if (surface == nullptr) surface = MakeBlitSurface(source, entry.rect, kind, keyed);
+    return surface;
+}
+
+bool BlitPictureStraight(int handle, bool transparent, bool mirrored, const SDL_Rect& region, int x, int y)
+{
+    SDL_Surface* surface = StraightBlitSurface(handle, transparent, mirrored);
     if (surface == nullptr) return false;
     // The surface holds the handle's rectangle alone, mirrored already when asked.
     SDL_Rect from = region;

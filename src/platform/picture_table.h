@@ -96,6 +96,14 @@ PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip fl
 // when that does not apply (a window, a fade, the multiply look, pixels partly
 // see-through); the caller then draws through a texture.
 bool BlitPictureStraight(int handle, bool transparent, bool mirrored, const SDL_Rect& region, int x, int y);
+// The surface BlitPictureStraight copies for the handle (made on first use):
+// the handle's rectangle, mirrored when asked, keyed where see-through; null
+// when the picture cannot go straight onto the screen now.
+SDL_Surface* StraightBlitSurface(int handle, bool transparent, bool mirrored);
+
+// Blocks of tiles kept prepared (picture_blocks.cpp) were made from the
+// handles' blit surfaces; they go when any source's pixels go.
+void ForgetPictureBlocks();
 
 // Frees what was made from a source's pixels: its textures, and the blit
 // surfaces of every handle showing it.

@@ -205,6 +205,7 @@ void DestroyEntryBlits(PictureEntry& entry)
 void DestroySourceTextures(int sourceIndex)
 {
     if (Platform.recordingDraws) RecordSomethingGone();
+    ForgetPictureBlocks();
     for (SDL_Texture*& texture : PictureSources[static_cast<size_t>(sourceIndex)].textures) {
         if (texture != nullptr) SDL_DestroyTexture(texture);
         texture = nullptr;

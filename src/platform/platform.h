@@ -201,6 +201,21 @@ void DrawPictureTurned(int centreX, int centreY, double scale, double angle, int
                        bool transparent, bool mirrored);
 void DrawFilledTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned colour);
 
+// A square block of cells x cells pictures of cellSize x cellSize (a piece of
+// a tile layer), `handles` column by column (-1: nothing there), its top left
+// cell at (x, y). Only the cells from column firstColumn and row firstRow up
+// to (not including) column endColumn and row endRow are drawn, each as
+// DrawPicture(..., transparent) would draw it. The headless screen keeps the
+// block prepared as one picture under its name (grid, blockX, blockY) and
+// draws it in a single copy while the same handles are asked for by that name.
+struct PictureBlock {
+    int grid = 0, blockX = 0, blockY = 0;
+    int cells = 0, cellSize = 0;
+    std::vector<int> handles;
+};
+void DrawPictureBlock(const PictureBlock& block, int x, int y, int firstColumn, int firstRow, int endColumn,
+                      int endRow, bool transparent);
+
 enum BlendMode : int {
     BlendNone = 0,          // plain drawing
     BlendAlpha = 1,         // alpha blending with opacity = parameter (0..255)
