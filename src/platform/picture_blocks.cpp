@@ -165,3 +165,12 @@ void ForgetPictureBlocks()
     for (KeptBlock& block : Kept.blocks) FreeBlock(block);
     Kept.blocks.clear();
 }
+
+// Kept blocks count as the textures they stand in for.
+void CountPictureBlocks(PlatformResourceCounts& counts)
+{
+    for (const KeptBlock& block : Kept.blocks) {
+        ++counts.textures;
+        counts.textureBytes += static_cast<size_t>(block.surface->w) * static_cast<size_t>(block.surface->h) * 4;
+    }
+}

@@ -104,6 +104,7 @@ SDL_Surface* StraightBlitSurface(int handle, bool transparent, bool mirrored);
 // Blocks of tiles kept prepared (picture_blocks.cpp) were made from the
 // handles' blit surfaces; they go when any source's pixels go.
 void ForgetPictureBlocks();
+void CountPictureBlocks(PlatformResourceCounts& counts);
 
 // Frees what was made from a source's pixels: its textures, and the blit
 // surfaces of every handle showing it.

@@ -165,6 +165,7 @@ void ShutdownPictures()
 
 void CountPictureResources(PlatformResourceCounts& counts)
 {
+    CountPictureBlocks(counts);
     for (const PictureEntry& entry : PictureEntries) {
         counts.pictureHandles += entry.source >= 0 ? 1 : 0;
         // The headless screen's own blit surfaces are its textures in all but name.

@@ -285,7 +285,8 @@ bool PresentedPixel(int x, int y, int& red, int& green, int& blue);
 struct PlatformResourceCounts {
     int pictureHandles = 0;    // live picture handles
     int pictureSources = 0;    // decoded pictures still held
-    int textures = 0;          // textures made from them (on first use, one per look)
+    int textures = 0;          // textures made from them (on first use, one per look) and
+                               // blocks of tiles kept made
     int textTextures = 0;      // rendered strings kept for drawing again (a cache of fixed size)
     size_t textureBytes = 0;   // the pixels of both kinds of texture, 4 bytes each
     int sounds = 0;            // loaded sounds not yet released
