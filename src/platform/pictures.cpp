@@ -154,6 +154,7 @@ int ReloadPictureFiles()
 
 void ShutdownPictures()
 {
+    ForgetPictureBlocks();
     for (PictureEntry& entry : PictureEntries) DestroyEntryBlits(entry);
     for (size_t index = 0; index < PictureSources.size(); ++index) {
         DestroySourceTextures(static_cast<int>(index));
