@@ -6,7 +6,8 @@
 //     boss, effects, all layers and the status display): at most 3 ms with
 //     drawing, at least 20,000 frames per second without;
 //   - start-up to the first presented title frame: at most 300 ms with loose
-//     files, and with .pac archives at most 1.3 times the loose figure;
+//     files, and with .pac archives at most 1.3 times the loose figure; the
+//     goal is at most 150 ms of wall time either way, as a player waits it;
 //   - the peak resident memory of a whole play session: at most 200 MB.
 // The machine these run on is shared, so the budgets are judged on CPU time
 // (wall time is reported too). items_per_second is frames per second.
@@ -35,6 +36,7 @@ namespace {
 constexpr double BusyFrameBudgetMs = 3.0;
 constexpr double LogicFramesBudget = 20000.0;
 constexpr double StartupBudgetMs = 300.0;
+constexpr double StartupWallGoalMs = 150.0;
 constexpr double ArchiveStartupFactor = 1.3;
 constexpr double SessionMemoryBudgetMb = 200.0;
 constexpr double MinPlayingShare = 0.9;  // of the busy frames spent in play
@@ -158,6 +160,8 @@ void BM_StartupLooseAndArchives(benchmark::State& state)
     state.counters["loose_of_budget"] = loose.cpu / n / StartupBudgetMs;
     state.counters["pac_per_loose"] = packed.cpu / loose.cpu;
     state.counters["pac_of_budget"] = packed.cpu / loose.cpu / ArchiveStartupFactor;
+    state.counters["loose_wall_of_goal"] = loose.wall / n / StartupWallGoalMs;
+    state.counters["pac_wall_of_goal"] = packed.wall / n / StartupWallGoalMs;
 }
 
 // The session runs in a fresh process (this program again), so what the other

@@ -6,6 +6,7 @@ namespace {
 struct ImageData {
     SDL_Surface* pixels = nullptr;   // ARGB8888; null once released
     bool hasAlpha = false;
+    int decoding = -1;               // the ticket while being decoded on the second thread
 };
 
 std::vector<ImageData> Images;
@@ -13,8 +14,18 @@ std::vector<ImageData> Images;
 const ImageData* FindImage(int handle)
 {
     if (handle < 0 || static_cast<size_t>(handle) >= Images.size()) return nullptr;
-    const ImageData& image = Images[static_cast<size_t>(handle)];
+    ImageData& image = Images[static_cast<size_t>(handle)];
+    if (image.decoding >= 0) {
+        image.pixels = TakeDecodedImage(image.decoding, image.hasAlpha);
+        image.decoding = -1;
+    }
     return image.pixels == nullptr ? nullptr : &image;
+}
+
+int AddImage(const ImageData& image)
+{
+    Images.push_back(image);
+    return static_cast<int>(Images.size()) - 1;
 }
 
 } // namespace
@@ -24,9 +35,17 @@ int LoadImageData(const std::string& path)
     if (!Platform.started) return -1;
     ImageData image;
     image.pixels = LoadArgbSurface(path, image.hasAlpha);
-    if (image.pixels == nullptr) return -1;
-    Images.push_back(image);
-    return static_cast<int>(Images.size()) - 1;
+    return image.pixels == nullptr ? -1 : AddImage(image);
+}
+
+int LoadImageDataSoon(const std::string& path)
+{
+    if (!Platform.started) return -1;
+    std::vector<uint8_t> file;
+    if (!ReadPictureFile(path, file)) return -1;
+    ImageData image;
+    image.decoding = QueueImageDecoding(std::move(file));
+    return AddImage(image);
 }
 
 bool ImageSize(int handle, int& width, int& height)
@@ -54,15 +73,19 @@ bool ImagePixel(int handle, int x, int y, int& red, int& green, int& blue, int& 
     return true;
 }
 
+// An image still decoding is let go without waiting for it.
 void ReleaseImageData(int handle)
 {
-    if (FindImage(handle) == nullptr) return;
-    SDL_FreeSurface(Images[static_cast<size_t>(handle)].pixels);
-    Images[static_cast<size_t>(handle)] = ImageData{};
+    if (handle < 0 || static_cast<size_t>(handle) >= Images.size()) return;
+    ImageData& image = Images[static_cast<size_t>(handle)];
+    if (image.decoding >= 0) DropDecodedImage(image.decoding);
+    if (image.pixels != nullptr) SDL_FreeSurface(image.pixels);
+    image = ImageData{};
 }
 
 void ShutdownImageData()
 {
+    StopImageDecoding();
     for (ImageData& image : Images)
         if (image.pixels != nullptr) SDL_FreeSurface(image.pixels);
     Images.clear();

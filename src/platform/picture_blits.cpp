@@ -24,10 +24,10 @@ bool KeyUnused(const std::vector<uint32_t>& pixels, uint32_t key)
     return true;
 }
 
-SDL_Surface* MakeBlitSurface(const PictureSource& source, PictureKind kind, bool keyed)
+SDL_Surface* MakeBlitSurface(const PictureSource& source, const SDL_Rect& rect, PictureKind kind, bool keyed)
 {
     std::vector<uint32_t> converted;
-    ConvertPictureLook(source, kind, 255, converted);
+    ConvertPictureLook(source, rect, kind, 255, converted);
     uint32_t key = 0;
     if (keyed) {
         const auto* found = std::find_if(std::begin(KeyCandidates), std::end(KeyCandidates),
@@ -37,7 +37,7 @@ SDL_Surface* MakeBlitSurface(const PictureSource& source, PictureKind kind, bool
         for (uint32_t& pixel : converted)
             if (pixel >> 24 == 0) pixel = key;
     }
-    const int width = source.pixels->w, height = source.pixels->h;
+    const int width = rect.w, height = rect.h;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return nullptr;
     for (int y = 0; y < height; ++y)
@@ -64,24 +64,30 @@ bool UnblendedLook(PictureLook& look)
 
 } // namespace
 
-bool BlitPictureStraight(int handle, bool transparent, bool mirrored, const SDL_Rect& region, int x, int y)
+SDL_Surface* StraightBlitSurface(int handle, bool transparent, bool mirrored)
 {
-    if (Platform.screenSurface == nullptr || Platform.config.blendEveryPicture) return false;
+    if (Platform.screenSurface == nullptr || Platform.config.blendEveryPicture) return nullptr;
     PictureLook look = PictureLook::Normal;
-    if (!UnblendedLook(look)) return false;
-    const PictureEntry* entry = FindPicture(handle);
-    if (entry == nullptr) return false;
-    PictureSource& source = PictureSources[static_cast<size_t>(entry->source)];
-    if (SourcePixels(source) == nullptr) return false;
+    if (!UnblendedLook(look)) return nullptr;
+    if (FindPicture(handle) == nullptr) return nullptr;
+    PictureEntry& entry = PictureEntries[static_cast<size_t>(handle)];
+    PictureSource& source = PictureSources[static_cast<size_t>(entry.source)];
+    if (SourcePixels(source) == nullptr) return nullptr;
     const PictureCoverage coverage = transparent ? SourceCoverage(source) : PictureCoverage::Opaque;
-    if (coverage == PictureCoverage::Partial) return false;
+    if (coverage == PictureCoverage::Partial) return nullptr;
     const bool keyed = coverage == PictureCoverage::OnOff;
     const PictureKind kind{look, keyed, mirrored};
-    SDL_Surface*& surface = source.blits[PictureKindSlot(kind)];
-    if (surface == nullptr) surface = MakeBlitSurface(source, kind, keyed);
+    SDL_Surface*& surface = entry.blits[PictureKindSlot(kind)];
+    if (surface == nullptr) surface = MakeBlitSurface(source, entry.rect, kind, keyed);
+    return surface;
+}
+
+bool BlitPictureStraight(int handle, bool transparent, bool mirrored, const SDL_Rect& region, int x, int y)
+{
+    SDL_Surface* surface = StraightBlitSurface(handle, transparent, mirrored);
     if (surface == nullptr) return false;
-    const int left = mirrored ? source.pixels->w - entry->rect.x - entry->rect.w : entry->rect.x;
-    SDL_Rect from{left + region.x, entry->rect.y + region.y, region.w, region.h};
+    // The surface holds the handle's rectangle alone, mirrored already when asked.
+    SDL_Rect from = region;
     SDL_Rect to{x, y, region.w, region.h};
     // Whatever the renderer still holds must reach the screen first.
     SDL_RenderFlush(Platform.renderer);

@@ -33,9 +33,6 @@ struct PictureSource {
     // One texture per look, opaque or cut out, plain or mirrored (see
     // TextureSlot); made on first use.
     std::array<SDL_Texture*, PictureKindCount> textures{};
-    // The same kinds as surfaces for the headless screen's own blits: opaque
-    // ones copy, cut-out ones skip a key colour run by run.
-    std::array<SDL_Surface*, PictureKindCount> blits{};
     // The multiply look bakes its parameter in; this is the one each of its
     // four textures was made for.
     std::array<int, 4> multiplyParameter{};
@@ -44,6 +41,11 @@ struct PictureSource {
 struct PictureEntry {
     int source = -1;   // -1 once released
     SDL_Rect rect{};   // the part of the source this handle shows
+    // The kinds of the handle's own rectangle as surfaces for the headless
+    // screen's own blits: opaque ones copy, cut-out ones skip a key colour
+    // run by run. Each cell has its own, so a blit starts at its first run
+    // instead of stepping over the runs of every cell above and beside it.
+    std::array<SDL_Surface*, PictureKindCount> blits{};
 };
 
 extern std::vector<PictureSource> PictureSources;
@@ -61,8 +63,9 @@ struct PictureKind {
 
 size_t PictureKindSlot(PictureKind kind);
 
-// The source's pixels in `kind`'s look, row after row, alpha 0 where cut out.
-void ConvertPictureLook(const PictureSource& source, PictureKind kind, int parameter,
+// The pixels of `rect` of the source in `kind`'s look, row after row, alpha 0
+// where cut out; mirrored within the rectangle.
+void ConvertPictureLook(const PictureSource& source, const SDL_Rect& rect, PictureKind kind, int parameter,
                         std::vector<uint32_t>& converted);
 
 PictureCoverage SourceCoverage(PictureSource& source);
@@ -93,5 +96,17 @@ PreparedPicture PreparePicture(int handle, bool transparent, SDL_RendererFlip fl
 // when that does not apply (a window, a fade, the multiply look, pixels partly
 // see-through); the caller then draws through a texture.
 bool BlitPictureStraight(int handle, bool transparent, bool mirrored, const SDL_Rect& region, int x, int y);
+// The surface BlitPictureStraight copies for the handle (made on first use):
+// the handle's rectangle, mirrored when asked, keyed where see-through; null
+// when the picture cannot go straight onto the screen now.
+SDL_Surface* StraightBlitSurface(int handle, bool transparent, bool mirrored);
 
-void DestroySourceTextures(PictureSource& source);
+// Blocks of tiles kept prepared (picture_blocks.cpp) were made from the
+// handles' blit surfaces; they go when any source's pixels go.
+void ForgetPictureBlocks();
+void CountPictureBlocks(PlatformResourceCounts& counts);
+
+// Frees what was made from a source's pixels: its textures, and the blit
+// surfaces of every handle showing it.
+void DestroySourceTextures(int sourceIndex);
+void DestroyEntryBlits(PictureEntry& entry);

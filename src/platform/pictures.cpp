@@ -34,7 +34,7 @@ void DropSourceHandle(int sourceIndex)
 {
     PictureSource& source = PictureSources[static_cast<size_t>(sourceIndex)];
     if (--source.handles > 0) return;
-    DestroySourceTextures(source);
+    DestroySourceTextures(sourceIndex);
     if (source.pixels != nullptr) SDL_FreeSurface(source.pixels);
     source = PictureSource{};
 }
@@ -125,6 +125,7 @@ void ReleasePicture(int handle)
     if (FindPicture(handle) == nullptr) return;
     PictureEntry& entry = PictureEntries[static_cast<size_t>(handle)];
     const int source = entry.source;
+    DestroyEntryBlits(entry);
     entry.source = -1;
     DropSourceHandle(source);
 }
@@ -132,7 +133,8 @@ void ReleasePicture(int handle)
 int ReloadPictureFiles()
 {
     int changed = 0;
-    for (PictureSource& source : PictureSources) {
+    for (size_t index = 0; index < PictureSources.size(); ++index) {
+        PictureSource& source = PictureSources[index];
         if (source.handles == 0 || source.path.empty()) continue;
         PictureSource fresh;
         // Handles keep their rectangles, so only a file of the very same size
@@ -141,7 +143,7 @@ int ReloadPictureFiles()
             if (fresh.pixels != nullptr) SDL_FreeSurface(fresh.pixels);
             continue;
         }
-        DestroySourceTextures(source);
+        DestroySourceTextures(static_cast<int>(index));
         if (source.pixels != nullptr) SDL_FreeSurface(source.pixels);
         fresh.handles = source.handles;
         source = std::move(fresh);
@@ -152,9 +154,11 @@ int ReloadPictureFiles()
 
 void ShutdownPictures()
 {
-    for (PictureSource& source : PictureSources) {
-        DestroySourceTextures(source);
-        if (source.pixels != nullptr) SDL_FreeSurface(source.pixels);
+    ForgetPictureBlocks();
+    for (PictureEntry& entry : PictureEntries) DestroyEntryBlits(entry);
+    for (size_t index = 0; index < PictureSources.size(); ++index) {
+        DestroySourceTextures(static_cast<int>(index));
+        if (PictureSources[index].pixels != nullptr) SDL_FreeSurface(PictureSources[index].pixels);
     }
     PictureSources.clear();
     PictureEntries.clear();
@@ -162,7 +166,16 @@ void ShutdownPictures()
 
 void CountPictureResources(PlatformResourceCounts& counts)
 {
-    for (const PictureEntry& entry : PictureEntries) counts.pictureHandles += entry.source >= 0 ? 1 : 0;
+    CountPictureBlocks(counts);
+    for (const PictureEntry& entry : PictureEntries) {
+        counts.pictureHandles += entry.source >= 0 ? 1 : 0;
+        // The headless screen's own blit surfaces are its textures in all but name.
+        for (const SDL_Surface* surface : entry.blits) {
+            if (surface == nullptr) continue;
+            ++counts.textures;
+            counts.textureBytes += static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+        }
+    }
     for (const PictureSource& source : PictureSources) {
         counts.pictureSources += source.handles > 0 ? 1 : 0;
         for (SDL_Texture* texture : source.textures) {
@@ -170,12 +183,6 @@ void CountPictureResources(PlatformResourceCounts& counts)
             if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) continue;
             ++counts.textures;
             counts.textureBytes += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-        }
-        // The headless screen's own blit surfaces are its textures in all but name.
-        for (const SDL_Surface* surface : source.blits) {
-            if (surface == nullptr) continue;
-            ++counts.textures;
-            counts.textureBytes += static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
         }
     }
 }

@@ -201,6 +201,21 @@ void DrawPictureTurned(int centreX, int centreY, double scale, double angle, int
                        bool transparent, bool mirrored);
 void DrawFilledTriangle(int x1, int y1, int x2, int y2, int x3, int y3, unsigned colour);
 
+// A square block of cells x cells pictures of cellSize x cellSize (a piece of
+// a tile layer), `handles` column by column (-1: nothing there), its top left
+// cell at (x, y). Only the cells from column firstColumn and row firstRow up
+// to (not including) column endColumn and row endRow are drawn, each as
+// DrawPicture(..., transparent) would draw it. The headless screen keeps the
+// block prepared as one picture under its name (grid, blockX, blockY) and
+// draws it in a single copy while the same handles are asked for by that name.
+struct PictureBlock {
+    int grid = 0, blockX = 0, blockY = 0;
+    int cells = 0, cellSize = 0;
+    std::vector<int> handles;
+};
+void DrawPictureBlock(const PictureBlock& block, int x, int y, int firstColumn, int firstRow, int endColumn,
+                      int endRow, bool transparent);
+
 enum BlendMode : int {
     BlendNone = 0,          // plain drawing
     BlendAlpha = 1,         // alpha blending with opacity = parameter (0..255)
@@ -259,6 +274,11 @@ int MixerSoundVolume(int handle);
 // ---- CPU-side images (hit masks) -------------------------------------------
 
 int LoadImageData(const std::string& path);
+// The same, decoded on a second thread: the file is read now (-1 when it
+// cannot be), and the image decodes while the game goes on; the first call
+// that needs its pixels waits for it. An image that does not decode then
+// behaves as a released one. Releasing one does not wait for it.
+int LoadImageDataSoon(const std::string& path);
 bool ImageSize(int handle, int& width, int& height);
 // False outside the image or for an invalid handle (channels then 0).
 bool ImagePixel(int handle, int x, int y, int& red, int& green, int& blue, int& alpha);
@@ -274,7 +294,8 @@ bool PresentedPixel(int x, int y, int& red, int& green, int& blue);
 struct PlatformResourceCounts {
     int pictureHandles = 0;    // live picture handles
     int pictureSources = 0;    // decoded pictures still held
-    int textures = 0;          // textures made from them (on first use, one per look)
+    int textures = 0;          // textures made from them (on first use, one per look) and
+                               // blocks of tiles kept made
     int textTextures = 0;      // rendered strings kept for drawing again (a cache of fixed size)
     size_t textureBytes = 0;   // the pixels of both kinds of texture, 4 bytes each
     int sounds = 0;            // loaded sounds not yet released

@@ -81,6 +81,18 @@ void CountAudioResources(PlatformResourceCounts& counts);
 void ShutdownPictures();
 void CountPictureResources(PlatformResourceCounts& counts);
 void ShutdownImageData();
+
+// CPU images decoded on a second thread (image_decoding.cpp). Queueing hands
+// over a picture file's bytes and gives a ticket; the worker starts on what
+// is queued when a frame is presented, or when an image is taken. Taking
+// waits for that image and gives its pixels (null when they did not decode),
+// once; dropping says nobody will take them, without waiting. Stopping waits
+// for the image being decoded, drops the rest and forgets every ticket.
+int QueueImageDecoding(std::vector<uint8_t> file);
+void StartImageDecoding();
+SDL_Surface* TakeDecodedImage(int ticket, bool& hasAlpha);
+void DropDecodedImage(int ticket);
+void StopImageDecoding();
 void ShutdownText();
 void CountTextResources(PlatformResourceCounts& counts);
 

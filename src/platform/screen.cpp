@@ -145,6 +145,8 @@ void ClearScreen()
 void PresentScreen()
 {
     if (!Platform.started || !Platform.drawing) return;
+    // With a frame up, the images queued at start-up may decode beside the game.
+    StartImageDecoding();
     if (Platform.recordingDraws) RecordFrameEnd();
     if (Platform.window == nullptr) {
         SDL_RenderFlush(Platform.renderer);

@@ -1,12 +1,14 @@
 #include "resfile/resource_resolve.h"
 
 #include <cerrno>
-#include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "resfile/archive_name.h"
 #include "resfile/archive_table.h"
+#include "resfile/directory_listing.h"
 #include "resfile/resource_path.h"
 
 namespace {
@@ -35,33 +37,21 @@ std::string CurrentDirectory()
     return buffer.c_str();
 }
 
-bool IsRegularFile(const std::string& path)
-{
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // The archive for folder `component` of `directory`, as a real file path, or
 // "". Archives made on Windows are often named in another letter case than
 // the game's paths ("GRAPHIC.pac" for "graphic/..."); the name as written is
-// tried first, then the folder is searched with ASCII case folded, taking the
-// smallest matching name so the choice never depends on directory order.
+// taken first, then the smallest name that matches with ASCII case folded, so
+// the choice never depends on directory order. A folder that may be searched
+// but not listed still offers the name as written.
 std::string FindArchiveOnDisk(const std::string& directory, const std::string& component)
 {
-    std::string wanted = component + "." + Settings.extension;
-    if (IsRegularFile(directory + "/" + wanted)) return directory + "/" + wanted;
-    DIR* listing = opendir(directory.empty() ? "/" : directory.c_str());
-    if (!listing) return "";
-    std::string folded = FoldNameCase(wanted);
-    std::string best;
-    while (dirent* item = readdir(listing)) {
-        std::string name = item->d_name;
-        if ((best.empty() || name < best) && FoldNameCase(name) == folded && IsRegularFile(directory + "/" + name)) {
-            best = name;
-        }
-    }
-    closedir(listing);
-    return best.empty() ? "" : directory + "/" + best;
+    const std::string wanted = component + "." + Settings.extension;
+    std::vector<std::string> files;
+    if (!FilesFoldingTo(directory, FoldNameCase(wanted), FoldNameCase("." + Settings.extension), files))
+        return IsRegularFile(directory + "/" + wanted) ? directory + "/" + wanted : "";
+    if (files.empty()) return "";
+    const bool asWritten = std::find(files.begin(), files.end(), wanted) != files.end();
+    return directory + "/" + (asWritten ? wanted : files.front());
 }
 
 // Looks the rest of the path up in the archive in `slot`; a miss gives the

@@ -11,6 +11,7 @@
 #include "actors/stage_objects.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "stage/action_resources.h"
 #include "stage/pause_menu.h"
 #include "stage/sequences.h"
 #include "stage/status_display.h"
@@ -68,6 +69,8 @@ bool PauseBegins()
 
 int RunActionUpdate()
 {
+    // A host that puts the stage straight into play skips the stage start.
+    MeasureActorBoxes();
     if (ActionState == GameOver) {
         RunGameOver();
     } else if (ActionState == StageStart) {

@@ -24,6 +24,21 @@ std::string ActionResourceError;
 
 namespace {
 
+// The mask pictures of the player and of each enemy kind, asked for at
+// start-up and not yet measured into their boxes.
+bool ActorMasksWaiting = false;
+ActorMaskPictures PlayerMasks;
+std::vector<ActorMaskPictures> EnemyMasks;
+
+void ForgetUnmeasuredMasks()
+{
+    ForgetActorMasks(PlayerMasks);
+    for (const ActorMaskPictures& masks : EnemyMasks) ForgetActorMasks(masks);
+    PlayerMasks = ActorMaskPictures{};
+    EnemyMasks.clear();
+    ActorMasksWaiting = false;
+}
+
 constexpr int SystemSoundBuffers = 3;
 constexpr const char* SystemSoundPaths[SystemSoundCount] = {
     "sound/touchGround.mp3", "sound/playerDamage.mp3", "sound/playerDown1.mp3", "sound/playerDown2.mp3",
@@ -70,8 +85,11 @@ void LoadSystemPictures()
 bool LoadPlayer(std::string& error)
 {
     std::vector<ActorDef> actors;
-    if (!LoadActorGraphics(true, actors, error)) return false;
+    std::vector<ActorMaskPictures> masks;
+    if (!LoadActorGraphics(true, actors, masks, error)) return false;
     PlayerDef = ActorDef{};
+    for (size_t i = 0; i + 1 < masks.size(); ++i) ForgetActorMasks(masks[i]);
+    if (!masks.empty()) PlayerMasks = masks.back();
     if (actors.empty()) {
         if (StageCount == 0) return true;
         error = "data/ActPlayer.dat: no player definition, but there are stages to play";
@@ -84,7 +102,6 @@ bool LoadPlayer(std::string& error)
     PlayerDef.halfHeight = last.halfHeight;
     PlayerDef.baseWidth = last.baseWidth;
     PlayerDef.baseHeight = last.baseHeight;
-    PlayerDef.bodyBox = last.bodyBox;
     PlayerDef.life = last.life;
     PlayerDef.traitFlags = last.traitFlags;
     return true;
@@ -126,16 +143,28 @@ bool StagesReadable(std::string& error)
 
 bool LoadAll(std::string& error)
 {
+    ForgetUnmeasuredMasks();
     LoadSystemPictures();
     if (!ActionFilesPresent(error)) return false;
     if (!LoadEffectKinds(error)) return false;
     if (!LoadPlayer(error)) return false;
-    if (!LoadActorGraphics(false, EnemyDefs, error)) return false;
+    if (!LoadActorGraphics(false, EnemyDefs, EnemyMasks, error)) return false;
+    ActorMasksWaiting = true;
     LoadSoundsAndItems();
     return LoadGimmickKinds(error) && StagesReadable(error);
 }
 
 } // namespace
+
+void MeasureActorBoxes()
+{
+    if (!ActorMasksWaiting) return;
+    MeasureActorMasks(PlayerDef, PlayerMasks);
+    for (size_t i = 0; i < EnemyMasks.size() && i < EnemyDefs.size(); ++i) MeasureActorMasks(EnemyDefs[i], EnemyMasks[i]);
+    PlayerMasks = ActorMaskPictures{};
+    EnemyMasks.clear();
+    ActorMasksWaiting = false;
+}
 
 bool LoadActionResources()
 {

@@ -17,6 +17,30 @@
 bool LoadActionResources();
 extern std::string ActionResourceError;
 
-// Reads "data/ActPlayer.dat" or "data/ActEnemy.dat" and fills frames, boxes
-// and sizes. A missing file gives no actors.
-bool LoadActorGraphics(bool player, std::vector<ActorDef>& actors, std::string& error);
+// The boxes of the player and the enemies, measured from the mask pictures
+// start-up asked for. They decode on a second thread while the title shows;
+// the first stage start (or the first action frame, for a host that skips
+// it) waits here for what is still decoding. Later calls do nothing.
+void MeasureActorBoxes();
+
+// One actor's mask pictures, asked for when its graphics load (see masks.h).
+struct ActorMaskPictures {
+    struct Motion {
+        int hit = -1, weak = -1, attack = -1;
+        int count = 0, columns = 0, rows = 0;
+    };
+    int body = -1;
+    std::vector<Motion> motions;
+};
+
+// Reads "data/ActPlayer.dat" or "data/ActEnemy.dat" and fills frames and
+// sizes, and asks for each actor's mask pictures (one record per actor in
+// `masks`). A missing file gives no actors.
+bool LoadActorGraphics(bool player, std::vector<ActorDef>& actors, std::vector<ActorMaskPictures>& masks,
+                       std::string& error);
+// The actor's body box and its motions' hit, weak and attack boxes, measured
+// from its mask pictures (waiting for those still decoding). A weak mask left
+// out gives the hit boxes, an attack mask left out none.
+void MeasureActorMasks(ActorDef& actor, const ActorMaskPictures& masks);
+// Lets the actor's mask pictures go unmeasured.
+void ForgetActorMasks(const ActorMaskPictures& masks);

@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
+#include "stage/action_resources.h"
 #include "stage/stage_pictures.h"
 #include "stage/stage_tables.h"
 #include "world/action_state.h"
@@ -67,6 +68,7 @@ void LoadStage(int stage)
 
 void StageStartLoading()
 {
+    MeasureActorBoxes();
     CurrentStage = StageIndex;
     ForgetPreviousStage();
     LoadStage(CurrentStage);

@@ -53,15 +53,23 @@ std::string MaskName(const std::string& basePath, const std::string& suffix)
     return stem + suffix + basePath.substr(stem.size());
 }
 
-HitMask ReadMask(const std::string& path, int count, int columns, int rows)
+int AskForMaskPicture(const std::string& path)
 {
-    HitMask mask(static_cast<size_t>(count > 0 ? count : 0));
-    if (mask.empty() || columns <= 0 || rows <= 0) return mask;
-    const int image = LoadImageData(path);
+    return LoadImageDataSoon(path);
+}
+
+void ForgetMaskPicture(int picture)
+{
+    ReleaseImageData(picture);
+}
+
+bool MeasureMaskPicture(int image, int count, int columns, int rows, HitMask& mask)
+{
     int width = 0, height = 0;
-    if (!ImageSize(image, width, height)) return mask;
-    const int cellWidth = width / columns;
-    const int cellHeight = height / rows;
+    if (!ImageSize(image, width, height)) return false;
+    mask.assign(static_cast<size_t>(count > 0 ? count : 0), Rectangle{});
+    const int cellWidth = columns > 0 ? width / columns : 0;
+    const int cellHeight = rows > 0 ? height / rows : 0;
     size_t k = 0;
     for (int row = 0; row < rows && k < mask.size(); ++row) {
         for (int column = 0; column < columns && k < mask.size(); ++column) {
@@ -69,13 +77,17 @@ HitMask ReadMask(const std::string& path, int count, int columns, int rows)
         }
     }
     ReleaseImageData(image);
-    return mask;
+    return true;
 }
 
-bool MaskExists(const std::string& path)
+bool ReadMaskIfPresent(const std::string& path, int count, int columns, int rows, HitMask& mask)
 {
-    const int image = LoadImageData(path);
-    if (image == -1) return false;
-    ReleaseImageData(image);
-    return true;
+    return MeasureMaskPicture(LoadImageData(path), count, columns, rows, mask);
+}
+
+HitMask ReadMask(const std::string& path, int count, int columns, int rows)
+{
+    HitMask mask(static_cast<size_t>(count > 0 ? count : 0));
+    if (!mask.empty() && columns > 0 && rows > 0) ReadMaskIfPresent(path, count, columns, rows, mask);
+    return mask;
 }

@@ -24,5 +24,15 @@ std::string MaskName(const std::string& basePath, const std::string& suffix);
 // picture lacks (or a picture that cannot be read) give (0, 0, 0, 0).
 HitMask ReadMask(const std::string& path, int count, int columns, int rows);
 
-// True when the picture exists and loads (optional weak and attack masks).
-bool MaskExists(const std::string& path);
+// The same for a mask that may be left out (weak and attack masks): false,
+// and `mask` untouched, when the picture does not exist or does not load.
+bool ReadMaskIfPresent(const std::string& path, int count, int columns, int rows, HitMask& mask);
+
+// The same in two steps, for the many masks start-up reads: the picture is
+// asked for at once and decodes on a second thread (-1 when its file cannot
+// be read); measuring waits for it, reads the rectangles as ReadMaskIfPresent
+// does and lets the picture go. Every picture asked for is measured once.
+int AskForMaskPicture(const std::string& path);
+bool MeasureMaskPicture(int picture, int count, int columns, int rows, HitMask& mask);
+// Lets a picture asked for go unmeasured.
+void ForgetMaskPicture(int picture);

@@ -3,7 +3,9 @@
 # see-through, skipped pixel run by pixel run when their see-through parts are
 # whole pixels, blended only where they must be) show exactly what blending
 # every picture shows: the title fading in, the title, a story page, the
-# pause and the busiest stage, compared pixel for pixel.
+# pause, the last stage on its way (the view between tiles both ways, its tile
+# layers drawn a block at a time) and at its busiest, the boss flashing from a
+# hit (multiplied), compared pixel for pixel.
 # Usage: same_pixels.sh TESSAROON_HEADLESS TREE
 set -euo pipefail
 headless="$(realpath "$1")"
@@ -18,8 +20,10 @@ busy="$here/clear_stage6.txt"
 pauseAt="$(( $(header_value "$stages" "first play frame") + 60 ))"
 awk -v at="$pauseAt" '/^#/ || $1 < at' "$stages" > "$work/pause.txt"
 printf '%s b12\n%s -\n' "$pauseAt" "$((pauseAt + 1))" >> "$work/pause.txt"
-# The last stage halfway through the fight with its boss.
-busyAt="$(( ($(header_value "$busy" "boss seen") + $(header_value "$busy" "boss down")) / 2 ))"
+# The last stage on its way (at scroll 2730, 47), and halfway through the
+# fight with its boss, two frames on, where the boss flashes from a hit.
+scrollAt=2500
+busyAt="$(( ($(header_value "$busy" "boss seen") + $(header_value "$busy" "boss down")) / 2 + 2 ))"
 
 # shoot PICTURES NAME FRAME [runner arguments...]: one run on a fresh copy of
 # the game (the last stage's run with every stage offered), its screen at
@@ -40,9 +44,9 @@ for pictures in cheapest blended; do
   shoot "$pictures" title 200
   shoot "$pictures" story 80 --input "$story"
   shoot "$pictures" pause "$((pauseAt + 5))" --input "$work/pause.txt"
-  shoot "$pictures" busy "$busyAt" --input "$busy"
+  shoot "$pictures" busy "$busyAt" --input "$busy" --shot "$scrollAt:$work/$pictures-scrolling.png"
 done
-for name in fade title story pause busy; do
+for name in fade title story pause scrolling busy; do
   screens picture "$work/cheapest-$name.png"
   screens same "$work/cheapest-$name.png" "$work/blended-$name.png"
   echo "$name: the same pixels"

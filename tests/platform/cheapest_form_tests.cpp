@@ -51,6 +51,11 @@ const DrawCase Draws[] = {
     {"inverted", BlendInvertedAlpha, 255, [](int h, bool t) { DrawPictureMirrored(3, 4, h, t); }},
     {"inverted faded", BlendInvertedAlpha, 90, [](int h, bool t) { DrawPicture(3, 4, h, t); }},
     {"multiplied", BlendMultiply, 255, [](int h, bool t) { DrawPicture(3, 4, h, t); }},
+    {"multiplied mirrored", BlendMultiply, 255, [](int h, bool t) { DrawPictureMirrored(5, 2, h, t); }},
+    {"multiplied region", BlendMultiply, 255, [](int h, bool t) { DrawPictureRegion(8, 8, 1, 2, 4, 9, h, t); }},
+    {"multiplied larger", BlendMultiply, 255, [](int h, bool t) { DrawPictureStretched(1, 1, 15, 12, h, t); }},
+    {"multiplied turned", BlendMultiply, 255, [](int h, bool t) { DrawPictureTurned(9, 9, 1.5, 0.5, h, t, true); }},
+    {"multiplied weakly", BlendMultiply, 100, [](int h, bool t) { DrawPicture(3, 4, h, t); }},
 };
 
 // The compared area after drawing every picture with and without its

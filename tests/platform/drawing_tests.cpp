@@ -61,6 +61,32 @@ TEST_F(DrawingTest, MultiplyWithoutTransparencyDarkensWithBlack)
     EXPECT_TRUE(Near(PixelAt(2, 1), Black));
 }
 
+// Fading, multiplying at full strength and tinting text change only how a
+// texture is drawn, never the texture: no texture is made when only the
+// colour or the strength changes. A weakened multiply has a look of its own,
+// made again for each strength (see picture_textures.cpp).
+TEST_F(DrawingTest, ColourChangesReuseTheirTextures)
+{
+    WriteBmp24("paint.bmp", 2, 1, {{200, 100, 50}, Black});
+    const int paint = LoadPicture("paint.bmp");
+    const auto textures = [] { return CountPlatformResources().textures; };
+    const auto drawWith = [paint](int mode, int parameter) {
+        SetBlend(mode, parameter);
+        DrawPicture(1, 1, paint, true);
+        SetBlend(BlendNone, 0);
+    };
+    drawWith(BlendAlpha, 100);
+    ASSERT_EQ(textures(), 1);
+    for (int parameter : {40, 200}) drawWith(BlendAlpha, parameter);
+    drawWith(BlendMultiply, 255);
+    drawWith(BlendAlpha, 10);
+    EXPECT_EQ(textures(), 1) << "faded and multiplied from the one texture";
+    for (int parameter : {100, 120, 100}) drawWith(BlendMultiply, parameter);
+    EXPECT_EQ(textures(), 2) << "one weakened multiply look at a time";
+    for (unsigned colour : {0xFF0000u, 0x0000FFu, 0x123456u}) DrawText(0, 0, "Tessaroon", colour, ~colour & 0xFFFFFFu);
+    EXPECT_EQ(CountPlatformResources().textTextures, 1);
+}
+
 // A 2x1 picture, red then blue, shows where pixels land.
 class PlacementTest : public HeadlessPlatform {
 protected:

@@ -201,14 +201,14 @@ TEST_F(LifetimeTest, ResourceCountsFollowLoadsDrawsAndReleases)
     PlatformResourceCounts counts = CountPlatformResources();
     EXPECT_EQ(counts.pictureHandles, 2);
     EXPECT_EQ(counts.pictureSources, 1) << "cells share their source";
-    EXPECT_EQ(counts.textures, 1) << "one look drawn";
-    EXPECT_EQ(counts.textureBytes, 8u * 4u * 4u);
+    EXPECT_EQ(counts.textures, 1) << "one look of the cell drawn";
+    EXPECT_EQ(counts.textureBytes, 4u * 4u * 4u);
     EXPECT_EQ(counts.textTextures, 0);
     DrawText(0, 0, "Tessaroon", 0xffffff, 0);
     DrawText(0, 20, "Tessaroon", 0xffffff, 0);
     counts = CountPlatformResources();
     EXPECT_EQ(counts.textTextures, 1) << "the same string drawn again comes from the cache";
-    EXPECT_GT(counts.textureBytes, 8u * 4u * 4u + 9u * 4u * 4u);
+    EXPECT_GT(counts.textureBytes, 4u * 4u * 4u + 9u * 4u * 4u);
     EXPECT_EQ(counts.sounds, 1);
     EXPECT_GT(counts.mixerChannels, 0);
 
@@ -216,6 +216,7 @@ TEST_F(LifetimeTest, ResourceCountsFollowLoadsDrawsAndReleases)
     counts = CountPlatformResources();
     EXPECT_EQ(counts.pictureHandles, 1);
     EXPECT_EQ(counts.pictureSources, 1) << "still shown by the other cell";
+    EXPECT_EQ(counts.textures, 0) << "the released cell's look goes with it";
     ReleasePicture(cells[1]);
     ReleaseSound(sound);
     counts = CountPlatformResources();

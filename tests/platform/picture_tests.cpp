@@ -144,29 +144,56 @@ TEST_F(PictureTest, ReleasedHandleStaysDeadWhenNewPicturesLoad)
     EXPECT_TRUE(Near(PixelAt(0, 0), Black, 0));
 }
 
+// Read at once, or decoded on the second thread and waited for when read.
 TEST_F(PictureTest, ImageDataReadsColoursAndAlpha)
 {
     WriteBmp24("mask.bmp", 2, 1, {Black, {1, 2, 3}});
     WriteBmp32("alpha.bmp", 1, 1, {0x80102030u});
-    const int mask = LoadImageData("mask.bmp");
-    const int alpha = LoadImageData("alpha.bmp");
-    ASSERT_NE(mask, -1);
-    ASSERT_NE(alpha, -1);
-    int w = 0, h = 0;
-    EXPECT_TRUE(ImageSize(mask, w, h));
-    EXPECT_EQ(w, 2);
-    EXPECT_EQ(h, 1);
-    int r = 0, g = 0, b = 0, a = 0;
-    EXPECT_TRUE(ImagePixel(mask, 1, 0, r, g, b, a));
-    EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{1, 2, 3, 255}));
-    EXPECT_TRUE(ImagePixel(alpha, 0, 0, r, g, b, a));
-    EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{0x10, 0x20, 0x30, 0x80}));
-    EXPECT_FALSE(ImagePixel(mask, 2, 0, r, g, b, a));
-    EXPECT_FALSE(ImagePixel(mask, 0, -1, r, g, b, a));
-    EXPECT_EQ(r + g + b + a, 0);
-    ReleaseImageData(mask);
-    EXPECT_FALSE(ImageSize(mask, w, h));
-    EXPECT_EQ(LoadImageData("absent.bmp"), -1);
+    for (auto load : {LoadImageData, LoadImageDataSoon}) {
+        const int mask = load("mask.bmp");
+        const int alpha = load("alpha.bmp");
+        ASSERT_NE(mask, -1);
+        ASSERT_NE(alpha, -1);
+        int w = 0, h = 0;
+        EXPECT_TRUE(ImageSize(mask, w, h));
+        EXPECT_EQ(w, 2);
+        EXPECT_EQ(h, 1);
+        int r = 0, g = 0, b = 0, a = 0;
+        EXPECT_TRUE(ImagePixel(mask, 1, 0, r, g, b, a));
+        EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{1, 2, 3, 255}));
+        EXPECT_TRUE(ImagePixel(alpha, 0, 0, r, g, b, a));
+        EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{0x10, 0x20, 0x30, 0x80}));
+        EXPECT_FALSE(ImagePixel(mask, 2, 0, r, g, b, a));
+        EXPECT_FALSE(ImagePixel(mask, 0, -1, r, g, b, a));
+        EXPECT_EQ(r + g + b + a, 0);
+        ReleaseImageData(mask);
+        ReleaseImageData(alpha);
+        EXPECT_FALSE(ImageSize(mask, w, h));
+        EXPECT_EQ(load("absent.bmp"), -1);
+    }
+}
+
+// Images waiting on the second thread may be let go unread, may turn out not
+// to decode, and may still be waiting when the platform shuts down.
+TEST_F(PictureTest, ImagesDecodingBesideTheGameCanBeDroppedOrFail)
+{
+    WriteBmp24("red.bmp", 3, 1, {Red, Red, Red});
+    std::FILE* junk = std::fopen("junk.bmp", "wb");
+    std::fputs("not a picture at all", junk);
+    std::fclose(junk);
+    std::vector<int> images;
+    for (int i = 0; i < 8; ++i) images.push_back(LoadImageDataSoon(i % 4 == 3 ? "junk.bmp" : "red.bmp"));
+    ReleaseImageData(images[0]);  // before the worker has started
+    PresentScreen();              // a frame is up: the worker starts
+    ReleaseImageData(images[1]);
+    int w = 0, h = 0, r = 0, g = 0, b = 0, a = 0;
+    EXPECT_FALSE(ImageSize(images[0], w, h));
+    EXPECT_FALSE(ImageSize(images[3], w, h)) << "undecodable";
+    EXPECT_TRUE(ImagePixel(images[2], 2, 0, r, g, b, a));
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{Red.red, Red.green, Red.blue}));
+    // images[4..7] are left waiting: shutting down must neither hang nor leak.
+    PlatformShutdown();
+    EXPECT_FALSE(ImageSize(images[4], w, h));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // reused, positions and end-of-file, and the 512-file and 512-archive limits.
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "resfile/archive_key.h"
@@ -181,6 +184,35 @@ TEST_F(ResourceFiles, TheLastArchiveIsUsedAgain)
     // A longer folder name sharing the prefix is not under that archive.
     WriteBytes(game.path / "graphicx/logo.bmp", Bytes("loose"));
     EXPECT_EQ(Read("graphicx/logo.bmp"), Bytes("loose"));
+}
+
+// The folders' listings are kept between opens while a folder stands still;
+// archives that come and go under names in another letter case are still seen.
+TEST_F(ResourceFiles, ArchivesInAnotherCaseAreSeenAsTheFolderChanges)
+{
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(120)); };
+    WriteBytes(game.path / "graphic/title/logo.bmp", Bytes("loose"));
+    settle();
+    EXPECT_EQ(Read("graphic/title/logo.bmp"), Bytes("loose"));
+    WriteArchive("Graphic.PAC", GraphicTree("packed"));
+    EXPECT_EQ(Read("graphic/title/logo.bmp"), Bytes("logo"));
+
+    // Of several spellings the name as written comes first, then the smallest.
+    const ArchiveTreeNode upper = FolderNode("", {FolderNode("title", {FileNode("logo.bmp", Bytes("upper"))})});
+    const ArchiveTreeNode written = FolderNode("", {FolderNode("title", {FileNode("logo.bmp", Bytes("written"))})});
+    WriteArchive("GRAPHIC.pac", upper);
+    settle();
+    ConfigureResourceArchives("pac", KeyString);  // forget the archive used last
+    EXPECT_EQ(Read("graphic/title/logo.bmp"), Bytes("upper"));
+    WriteArchive("graphic.pac", written);
+    ConfigureResourceArchives("pac", KeyString);
+    EXPECT_EQ(Read("graphic/title/logo.bmp"), Bytes("written"));
+
+    settle();
+    EXPECT_EQ(Read("graphic/title/logo.bmp"), Bytes("written"));
+    for (const char* name : {"Graphic.PAC", "GRAPHIC.pac", "graphic.pac"}) fs::remove(game.path / name);
+    ConfigureResourceArchives("pac", KeyString);
+    EXPECT_EQ(Read("graphic/title/logo.bmp"), Bytes("loose"));
 }
 
 struct Source {

@@ -104,13 +104,17 @@ TEST_F(LoadingTest, ActorGraphicsGetTheirSizesOffsetsBoxesAndSounds)
     ASSERT_TRUE(WriteDefinitionFile("data/ActEnemy.dat", file, error)) << error;
 
     std::vector<ActorDef> actors;
-    ASSERT_TRUE(LoadActorGraphics(false, actors, error)) << error;
+    std::vector<ActorMaskPictures> masks;
+    ASSERT_TRUE(LoadActorGraphics(false, actors, masks, error)) << error;
     ASSERT_EQ(actors.size(), 1u);
+    ASSERT_EQ(masks.size(), 1u);
     const ActorDef& loaded = actors[0];
     EXPECT_EQ(loaded.baseWidth, 64);
     EXPECT_EQ(loaded.baseHeight, 60);
     EXPECT_EQ(loaded.halfWidth, 32);
     EXPECT_EQ(loaded.halfHeight, 30);
+    // The boxes come once the mask pictures have decoded and are measured.
+    MeasureActorMasks(actors[0], masks[0]);
     EXPECT_EQ(loaded.bodyBox, (Rectangle{10, 4, 50, 59}));
 
     const MotionDef& run = loaded.motions[0];
@@ -128,6 +132,46 @@ TEST_F(LoadingTest, ActorGraphicsGetTheirSizesOffsetsBoxesAndSounds)
     EXPECT_EQ(duck.frameOffsetY, 30);
     EXPECT_EQ(duck.weakBoxes, (std::vector<Rectangle>{{20, 0, 63, 29}}));
     EXPECT_TRUE(duck.attackBoxes.empty());
+}
+
+// Start-up asks for the masks; the boxes of the player (the player file's
+// last actor) and of the enemies are measured once, when first needed.
+TEST_F(LoadingTest, ThePlayersAndEnemiesBoxesAreMeasuredOnceWhenFirstNeeded)
+{
+    const auto writeActor = [](const std::string& folder, int bodyLeft, ActorFile& file) {
+        ASSERT_TRUE(WriteBmp(folder + "/syogai.bmp", 32, 32, [bodyLeft](int x, int y) {
+            return x >= bodyLeft && y >= 2 ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
+        }));
+        WriteSolid(folder + "/stand.bmp", 32, 32);
+        WriteMaskGrid(folder + "/stand_atari.bmp", 1, 1, 32, 32);
+        ActorDef actor;
+        actor.motions.resize(1);
+        actor.motions[0].frameTimes = {1};
+        actor.motions[0].moveSteps = {{}};
+        file.actors.push_back(actor);
+        file.pictures.push_back(ActorPictureDef{{{folder + "/stand.bmp", 1, 1, 1, {}}}, folder});
+    };
+    ActorFile players, enemies;
+    writeActor("graphic/stranger", 1, players);
+    writeActor("graphic/hero", 5, players);
+    writeActor("graphic/wolf", 9, enemies);
+    std::string error;
+    ASSERT_TRUE(WriteDefinitionFile("data/ActPlayer.dat", players, error)) << error;
+    ASSERT_TRUE(WriteDefinitionFile("data/ActEnemy.dat", enemies, error)) << error;
+
+    ASSERT_TRUE(LoadActionResources()) << ActionResourceError;
+    MeasureActorBoxes();
+    ASSERT_EQ(PlayerDef.motions.size(), 1u);
+    ASSERT_EQ(EnemyDefs.size(), 1u);
+    EXPECT_EQ(PlayerDef.bodyBox, (Rectangle{5, 2, 31, 31}));
+    EXPECT_EQ(EnemyDefs[0].bodyBox, (Rectangle{9, 2, 31, 31}));
+    const std::vector<Rectangle> standing = {{2, 3, 8, 8}};
+    EXPECT_EQ(PlayerDef.motions[0].hitBoxes, standing);
+    EXPECT_EQ(EnemyDefs[0].motions[0].weakBoxes, standing);
+    // Measured once: what the game does to its definitions afterwards stays.
+    PlayerDef.bodyBox = Rectangle{};
+    MeasureActorBoxes();
+    EXPECT_EQ(PlayerDef.bodyBox, Rectangle{});
 }
 
 TEST_F(LoadingTest, EffectAndObjectKindsGetTheirFramesSizesBoxesAndSounds)

@@ -79,12 +79,15 @@ TEST_F(MaskTest, AnyColourButBlackIsInside)
     EXPECT_EQ(ReadMask("dim.bmp", 1, 1, 1)[0], (Rectangle{2, 3, 5, 6}));
 }
 
-TEST_F(MaskTest, AMissingPictureReadsAsEmptyRectangles)
+TEST_F(MaskTest, AMissingPictureReadsAsEmptyRectanglesOrAsLeftOut)
 {
     EXPECT_EQ(ReadMask("nothing_atari.bmp", 3, 3, 1), HitMask(3));
-    EXPECT_FALSE(MaskExists("nothing_atari.bmp"));
-    WriteBlocks("there.bmp", 4, 4, {});
-    EXPECT_TRUE(MaskExists("there.bmp"));
+    HitMask optional = {Rectangle{1, 2, 3, 4}};
+    EXPECT_FALSE(ReadMaskIfPresent("nothing_atari.bmp", 2, 2, 1, optional));
+    EXPECT_EQ(optional, HitMask({Rectangle{1, 2, 3, 4}}));
+    WriteBlocks("there.bmp", 4, 4, {{1, 1, 1, 1}});
+    EXPECT_TRUE(ReadMaskIfPresent("there.bmp", 2, 2, 1, optional));
+    EXPECT_EQ(optional, HitMask({Rectangle{1, 1, 0, 2}, Rectangle{}}));
 }
 
 TEST(MaskName, PutsTheSuffixBeforeTheExtension)

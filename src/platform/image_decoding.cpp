@@ -1,0 +1,140 @@
+// CPU-side images decoded on a second thread. Start-up reads every hit mask's
+// file and hands the bytes here; once the first frame is up a worker decodes
+// them in the order given while the title shows, and whoever first reads an
+// image waits for its turn. The worker waits for the first frame so that on a
+// busy machine it never holds the title back. Only decoding runs on the
+// worker: files are read (resfile is not made for two threads) and images
+// handed over on the game's own thread.
+#include "platform/platform_state.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+struct DecodeJob {
+    std::vector<uint8_t> file;
+    SDL_Surface* pixels = nullptr;   // owned here until taken
+    bool hasAlpha = false;
+    bool done = false;
+    bool dropped = false;            // nobody will take it: freed once decoded
+};
+
+struct Decoding {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<DecodeJob> jobs;   // a ticket is a place in here; a deque keeps places put
+    size_t next = 0;              // the first job not yet started
+    bool stopping = false;
+    std::thread worker;
+
+    // A game that never shut the platform down still lets the worker finish
+    // before the program ends.
+    ~Decoding() { StopImageDecoding(); }
+};
+
+Decoding Work;
+
+void DecodeInTurn()
+{
+    std::unique_lock<std::mutex> held(Work.lock);
+    while (true) {
+        Work.changed.wait(held, [] { return Work.stopping || Work.next < Work.jobs.size(); });
+        if (Work.stopping) return;
+        DecodeJob& job = Work.jobs[Work.next++];
+        if (job.dropped) {
+            job.file = {};
+            job.done = true;
+            continue;
+        }
+        const std::vector<uint8_t> file = std::move(job.file);
+        held.unlock();
+        bool hasAlpha = false;
+        SDL_Surface* pixels = DecodeArgbSurface(file, hasAlpha);
+        held.lock();
+        if (job.dropped) {
+            SDL_FreeSurface(pixels);
+            pixels = nullptr;
+        }
+        job.pixels = pixels;
+        job.hasAlpha = hasAlpha;
+        job.done = true;
+        Work.changed.notify_all();
+    }
+}
+
+// Called with the lock held. Should the machine refuse a thread, the waiting
+// jobs are decoded here and now.
+void StartWorker()
+{
+    if (Work.worker.joinable() || Work.next == Work.jobs.size()) return;
+    try {
+        Work.worker = std::thread(DecodeInTurn);
+        return;
+    } catch (const std::system_error&) {
+    }
+    for (; Work.next < Work.jobs.size(); ++Work.next) {
+        DecodeJob& job = Work.jobs[Work.next];
+        job.pixels = job.dropped ? nullptr : DecodeArgbSurface(job.file, job.hasAlpha);
+        job.file = {};
+        job.done = true;
+    }
+}
+
+} // namespace
+
+int QueueImageDecoding(std::vector<uint8_t> file)
+{
+    std::lock_guard<std::mutex> held(Work.lock);
+    Work.jobs.push_back(DecodeJob{std::move(file)});
+    Work.changed.notify_all();
+    return static_cast<int>(Work.jobs.size()) - 1;
+}
+
+void StartImageDecoding()
+{
+    std::lock_guard<std::mutex> held(Work.lock);
+    StartWorker();
+}
+
+SDL_Surface* TakeDecodedImage(int ticket, bool& hasAlpha)
+{
+    hasAlpha = false;
+    std::unique_lock<std::mutex> held(Work.lock);
+    if (ticket < 0 || static_cast<size_t>(ticket) >= Work.jobs.size()) return nullptr;
+    StartWorker();
+    DecodeJob& job = Work.jobs[static_cast<size_t>(ticket)];
+    Work.changed.wait(held, [&job] { return job.done; });
+    SDL_Surface* pixels = job.pixels;
+    hasAlpha = job.hasAlpha;
+    job.pixels = nullptr;
+    return pixels;
+}
+
+void DropDecodedImage(int ticket)
+{
+    std::lock_guard<std::mutex> held(Work.lock);
+    if (ticket < 0 || static_cast<size_t>(ticket) >= Work.jobs.size()) return;
+    DecodeJob& job = Work.jobs[static_cast<size_t>(ticket)];
+    job.dropped = true;
+    if (job.pixels != nullptr) SDL_FreeSurface(job.pixels);
+    job.pixels = nullptr;
+}
+
+void StopImageDecoding()
+{
+    {
+        std::lock_guard<std::mutex> held(Work.lock);
+        Work.stopping = true;
+    }
+    Work.changed.notify_all();
+    if (Work.worker.joinable()) Work.worker.join();
+    for (DecodeJob& job : Work.jobs)
+        if (job.pixels != nullptr) SDL_FreeSurface(job.pixels);
+    Work.jobs.clear();
+    Work.next = 0;
+    Work.stopping = false;
+}
