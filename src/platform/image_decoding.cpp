@@ -10,8 +10,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -29,7 +27,9 @@ struct Decoding {
     std::deque<DecodeJob> jobs;   // a ticket is a place in here; a deque keeps places put
     size_t next = 0;              // the first job not yet started
     bool stopping = false;
-    std::thread worker;
+    // An SDL thread, not a std::thread: SDL keeps an error message per thread
+    // and frees it only when a thread of its own ends.
+    SDL_Thread* worker = nullptr;
 
     // A game that never shut the platform down still lets the worker finish
     // before the program ends.
@@ -38,12 +38,12 @@ struct Decoding {
 
 Decoding Work;
 
-void DecodeInTurn()
+int DecodeInTurn(void*)
 {
     std::unique_lock<std::mutex> held(Work.lock);
     while (true) {
         Work.changed.wait(held, [] { return Work.stopping || Work.next < Work.jobs.size(); });
-        if (Work.stopping) return;
+        if (Work.stopping) return 0;
         DecodeJob& job = Work.jobs[Work.next++];
         if (job.dropped) {
             job.file = {};
@@ -70,12 +70,9 @@ void DecodeInTurn()
 // jobs are decoded here and now.
 void StartWorker()
 {
-    if (Work.worker.joinable() || Work.next == Work.jobs.size()) return;
-    try {
-        Work.worker = std::thread(DecodeInTurn);
-        return;
-    } catch (const std::system_error&) {
-    }
+    if (Work.worker != nullptr || Work.next == Work.jobs.size()) return;
+    Work.worker = SDL_CreateThread(DecodeInTurn, "image decoding", nullptr);
+    if (Work.worker != nullptr) return;
     for (; Work.next < Work.jobs.size(); ++Work.next) {
         DecodeJob& job = Work.jobs[Work.next];
         job.pixels = job.dropped ? nullptr : DecodeArgbSurface(job.file, job.hasAlpha);
@@ -131,7 +128,8 @@ void StopImageDecoding()
         Work.stopping = true;
     }
     Work.changed.notify_all();
-    if (Work.worker.joinable()) Work.worker.join();
+    if (Work.worker != nullptr) SDL_WaitThread(Work.worker, nullptr);
+    Work.worker = nullptr;
     for (DecodeJob& job : Work.jobs)
         if (job.pixels != nullptr) SDL_FreeSurface(job.pixels);
     Work.jobs.clear();
