@@ -10,8 +10,9 @@
 // that comes before the worker is done waits for it.
 #include "platform/platform_state.h"
 
+#include <atomic>
 #include <cstdio>
-#include <future>
+#include <memory>
 
 #include "resfile/resource_file.h"
 
@@ -19,10 +20,32 @@
 
 namespace {
 
+// A music track decoding on a thread of its own. The thread is SDL's, not a
+// std::thread: SDL keeps an error message per thread and frees it only when a
+// thread of its own ends.
+struct TrackDecoding {
+    std::vector<uint8_t> bytes;
+    Mix_Chunk* chunk = nullptr;
+    std::atomic<bool> done{false};
+    SDL_Thread* thread = nullptr;
+};
+
+SDL_RWops* StreamOf(const std::vector<uint8_t>& bytes);
+
+int DecodeTrack(void* data)
+{
+    TrackDecoding& work = *static_cast<TrackDecoding*>(data);
+    SDL_RWops* stream = StreamOf(work.bytes);
+    work.chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
+    work.bytes = {};
+    work.done = true;
+    return 0;
+}
+
 struct Sound {
     Mix_Chunk* chunk = nullptr;     // null when there is no audio device
     bool music = false;             // a music track played as a sound: at the music level
-    std::future<Mix_Chunk*> decoding;  // a music track still decoding: `chunk` comes from it
+    std::unique_ptr<TrackDecoding> decoding;  // a music track still decoding: `chunk` comes from it
     std::string path;               // named when a track turns out not to decode
     std::vector<int> slotChannels;  // -1: the slot has not played yet
     size_t nextSlot = 0;
@@ -66,12 +89,13 @@ bool ChannelPlays(int channel, const Mix_Chunk* chunk)
 // still decoding has never played, so it is not playing and needs no stopping.
 void TakeDecoded(Sound& sound, bool wait)
 {
-    if (!sound.decoding.valid()) return;
-    if (!wait && sound.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    sound.chunk = sound.decoding.get();
+    if (sound.decoding == nullptr) return;
+    if (!wait && !sound.decoding->done) return;
+    SDL_WaitThread(sound.decoding->thread, nullptr);
+    sound.chunk = sound.decoding->chunk;
+    sound.decoding.reset();
     if (sound.chunk == nullptr)
-        std::fprintf(stderr, "Tessaroon: warning: %s: not a sound the mixer can decode (%s)\n", sound.path.c_str(),
-                     Mix_GetError());
+        std::fprintf(stderr, "Tessaroon: warning: %s: not a sound the mixer can decode\n", sound.path.c_str());
 }
 
 Sound* FindSound(int handle, bool waitForDecoding)
@@ -179,10 +203,11 @@ int LoadSoundOfKind(const std::string& path, int buffers, bool music)
     // sees the same handles with or without one.
     if (Audio.open && music) {
         sound.path = path;
-        sound.decoding = std::async(std::launch::async, [bytes = std::move(bytes)]() -> Mix_Chunk* {
-            SDL_RWops* stream = StreamOf(bytes);
-            return stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
-        });
+        sound.decoding = std::make_unique<TrackDecoding>();
+        sound.decoding->bytes = std::move(bytes);
+        sound.decoding->thread = SDL_CreateThread(DecodeTrack, "music decoding", sound.decoding.get());
+        // Without a thread to spare it decodes here and now.
+        if (sound.decoding->thread == nullptr) DecodeTrack(sound.decoding.get());
     } else if (Audio.open) {
         SDL_RWops* stream = StreamOf(bytes);
         sound.chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
@@ -244,7 +269,7 @@ void ReleaseSound(int handle)
 
 void CountAudioResources(PlatformResourceCounts& counts)
 {
-    for (const Sound& sound : Audio.sounds) counts.sounds += sound.chunk != nullptr || sound.decoding.valid() ? 1 : 0;
+    for (const Sound& sound : Audio.sounds) counts.sounds += sound.chunk != nullptr || sound.decoding != nullptr ? 1 : 0;
     counts.mixerChannels = Audio.open ? Mix_AllocateChannels(-1) : 0;
 }
 
