@@ -30,13 +30,12 @@ struct TrackDecoding {
     SDL_Thread* thread = nullptr;
 };
 
-SDL_RWops* StreamOf(const std::vector<uint8_t>& bytes);
+Mix_Chunk* DecodeChunk(const std::vector<uint8_t>& bytes);
 
 int DecodeTrack(void* data)
 {
     TrackDecoding& work = *static_cast<TrackDecoding*>(data);
-    SDL_RWops* stream = StreamOf(work.bytes);
-    work.chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
+    work.chunk = DecodeChunk(work.bytes);
     work.bytes = {};
     work.done = true;
     return 0;
@@ -155,6 +154,13 @@ SDL_RWops* StreamOf(const std::vector<uint8_t>& bytes)
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// The whole sound decoded into the mixer's format; null when it does not decode.
+Mix_Chunk* DecodeChunk(const std::vector<uint8_t>& bytes)
+{
+    SDL_RWops* stream = StreamOf(bytes);
+    return stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
+}
+
 void FreeMusic()
 {
     if (Audio.music == nullptr) return;
@@ -209,8 +215,7 @@ int LoadSoundOfKind(const std::string& path, int buffers, bool music)
         // Without a thread to spare it decodes here and now.
         if (sound.decoding->thread == nullptr) DecodeTrack(sound.decoding.get());
     } else if (Audio.open) {
-        SDL_RWops* stream = StreamOf(bytes);
-        sound.chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
+        sound.chunk = DecodeChunk(bytes);
         if (sound.chunk == nullptr) return -1;
     }
     Audio.sounds.push_back(std::move(sound));
