@@ -23,8 +23,11 @@ echo "== the README's commands"
 tests/e2e/readme_commands.sh
 
 echo "== unit tests under ASan+UBSan"
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_TESTS=ON \
-  -DTESSAROON_GAME=OFF -DTESSAROON_WERROR=ON
+# Only the test programs it runs: the tools, the game program and the fixture
+# makers stay out of the sanitizer tree.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_TESTS=ON \
+  -DTESSAROON_GAME=OFF -DTESSAROON_WERROR=ON >/dev/null
+cmake --build build-asan -j "$jobs" --target unit_tests
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" -L unit --timeout 900
