@@ -1,12 +1,14 @@
 // Saved data survives being killed mid-write: a child process rewrites the
-// three files in a loop, each time with a new record whose every field holds
-// the same counter; it is killed with SIGKILL at random moments, and after
-// every kill each file must hold one whole record (the right size, all fields
-// equal), never a torn or short one.
+// three files and the settings file in a loop, each time with a new record
+// whose every field holds the same counter; it is killed with SIGKILL at
+// random moments, and after every kill each file must hold one whole record
+// (the right size, all fields equal; the settings whole JSON whose levels
+// agree), never a torn or short one.
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/rank_table.h"
 #include "core/saved_data.h"
+#include "core/settings_file.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +36,8 @@ int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset)
                                 static_cast<uint32_t>(bytes[offset + 3]) << 24);
 }
 
-[[noreturn]] void WriteForever()
+// Writes every file once, says so on `ready`, then rewrites them for ever.
+[[noreturn]] void WriteForever(int ready)
 {
     for (int32_t counter = 1;; ++counter) {
         for (int& mask : ButtonMapping) mask = counter;
@@ -44,6 +47,10 @@ int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset)
         WriteConfigData();
         WriteSaveData();
         WriteRankData();
+        Settings.musicLevel = Settings.effectsLevel = counter % 11;
+        Settings.windowScale = Settings.musicLevel % 5;
+        WriteSettings();
+        if (counter == 1 && (write(ready, "w", 1) != 1 || close(ready) != 0)) _exit(1);
     }
 }
 
@@ -71,6 +78,14 @@ void ExpectWholeRecords(int round)
             ASSERT_EQ(IntAt(rank, row * 20), IntAt(rank, 0)) << "RankData.dat torn in round " << round;
         }
     }
+    if (Exists(SettingsFileName)) {
+        const std::vector<uint8_t> bytes = FileBytes(SettingsFileName);
+        std::string warning, kept;
+        const PlayerSettings read = ParseSettingsText(std::string(bytes.begin(), bytes.end()), warning, kept);
+        ASSERT_EQ(warning, "") << "Settings.json torn in round " << round;
+        ASSERT_EQ(read.effectsLevel, read.musicLevel) << "Settings.json torn in round " << round;
+        ASSERT_EQ(read.windowScale, read.musicLevel % 5) << "Settings.json torn in round " << round;
+    }
 }
 
 TEST(SavedDataKill, EveryKillLeavesAWholeOldOrNewRecord)
@@ -78,20 +93,32 @@ TEST(SavedDataKill, EveryKillLeavesAWholeOldOrNewRecord)
     const std::string dir = MakeTempDir("kill");
     ASSERT_EQ(chdir(dir.c_str()), 0);
     std::mt19937 random(7);
-    int sawRecords = 0;
     for (int round = 0; round < 40; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) WriteForever();
-        usleep(1000 + random() % 30000);
+        if (child == 0) {
+            close(ready[0]);
+            WriteForever(ready[1]);
+        }
+        close(ready[1]);
+        // The kill lands while the files are being written again, not before
+        // the first write (a loaded machine's syncs may take longer than the
+        // kill's delay), so every round tests a rewrite.
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the writer stopped before writing every file once";
+        close(ready[0]);
+        usleep(random() % 30000);
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
+        for (const char* file : {"Config.dat", "SaveData.dat", "RankData.dat", SettingsFileName}) {
+            ASSERT_TRUE(Exists(file)) << file << " is gone after round " << round;
+        }
         ExpectWholeRecords(round);
-        sawRecords += FileBytes("Config.dat").empty() ? 0 : 1;
     }
-    EXPECT_GT(sawRecords, 30) << "the writer hardly ever finished a file: the kills prove little";
 }
 
 } // namespace

@@ -201,7 +201,7 @@ static void ReadGrid(const json& source, PictureRecipe& r) {
   const json& size = source.contains("cell") ? source["cell"] : source.at("size");
   if (!size.is_array() || size.size() != 2) Fail("\"cell\" or \"size\" must be [width, height]");
   r.cellWidth = size[0].get<int>(), r.cellHeight = size[1].get<int>();
-  if (r.cellWidth <= 0 || r.cellHeight <= 0 || r.cellWidth > 8192 || r.cellHeight > 8192)
+  if (r.cellWidth <= 0 || r.cellHeight <= 0 || r.cellWidth > MaxPictureSide || r.cellHeight > MaxPictureSide)
     Fail("cell size out of range");
   r.columns = IntAt(source, "columns", 1);
   if (r.columns <= 0) Fail("\"columns\" must be at least 1");
@@ -222,6 +222,11 @@ PictureRecipe ParsePictureRecipe(const json& source, const Palette& basePalette)
     if (source.contains("cells"))
       for (const json& cell : source["cells"]) r.cells.push_back(ParseCell(cell, palette));
     if (r.cells.empty()) r.cells.push_back(CellRecipe{});
+    // The sheet is `columns` cells wide and as many rows high as the cells fill.
+    const long long rows = (static_cast<long long>(r.cells.size()) + r.columns - 1) / r.columns;
+    if (static_cast<long long>(r.cellWidth) * r.columns > MaxPictureSide ||
+        static_cast<long long>(r.cellHeight) * rows > MaxPictureSide)
+      Fail("the sheet would be larger than " + std::to_string(MaxPictureSide) + " pixels on a side");
     if (source.contains("masks")) r.masks = source["masks"].get<std::vector<std::string>>();
     for (const std::string& kind : r.masks)
       if (!MaskSuffixes().contains(kind) || kind == "body") Fail("unknown mask kind \"" + kind + "\"");
@@ -230,6 +235,9 @@ PictureRecipe ParsePictureRecipe(const json& source, const Palette& basePalette)
       const json& b = source["body"];
       r.body = BodyMaskRecipe{CheckedOutputName(b.at("file").get<std::string>()), b.at("size").at(0).get<int>(),
                               b.at("size").at(1).get<int>(), b.value("from", "body")};
+      if (r.body->width <= 0 || r.body->height <= 0 || r.body->width > MaxPictureSide ||
+          r.body->height > MaxPictureSide)
+        Fail("\"body\" size out of range");
     }
   } catch (const std::exception& e) {
     Fail(r.file + ": " + e.what());

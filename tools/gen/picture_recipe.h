@@ -65,6 +65,9 @@ struct PictureRecipe {
   std::optional<BodyMaskRecipe> body;
 };
 
+// No picture, sheet or mask the generator makes is wider or higher than this.
+inline constexpr int MaxPictureSide = 8192;
+
 // The box kinds a recipe may name, and the mask suffix of each.
 const std::map<std::string, std::string>& MaskSuffixes();
 // Reads one recipe; `palette` supplies named ramps (a recipe's own "ramps" are

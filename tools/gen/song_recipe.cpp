@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -145,9 +147,15 @@ int PatternSteps(const SongRecipe& song, const std::string& name) {
 }
 
 int SongSteps(const SongRecipe& song) {
-  int steps = 0;
+  // Counted wide: a long order of long patterns may not fit an int, and is
+  // refused by its length in seconds before anything counts in ints.
+  long long steps = 0;
   for (const OrderEntry& play : song.order) steps += PatternSteps(song, play.pattern);
-  return steps;
+  return static_cast<int>(std::min<long long>(steps, std::numeric_limits<int>::max()));
+}
+
+double SongSeconds(const SongRecipe& song) {
+  return SongSteps(song) * 60.0 / (song.bpm * song.stepsPerBeat);
 }
 
 SongRecipe ParseSongRecipe(const json& source) {
@@ -167,6 +175,8 @@ SongRecipe ParseSongRecipe(const json& source) {
     song.volume = source.value("volume", 1.0);
     ParseRoom(source, song);
     if (SongSteps(song) <= 0) throw std::runtime_error("the song has no steps");
+    if (SongSeconds(song) > MaxSongSeconds)
+      throw std::runtime_error("the song would last longer than " + std::to_string(int(MaxSongSeconds / 60)) + " minutes");
   } catch (const std::exception& e) {
     throw std::runtime_error(song.file + ": " + e.what());
   }

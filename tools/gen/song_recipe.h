@@ -64,5 +64,10 @@ SongRecipe ParseSongRecipe(const nlohmann::json& source);
 int PatternSteps(const SongRecipe& song, const std::string& pattern);
 // Steps of one pass through the order, up to the loop point.
 int SongSteps(const SongRecipe& song);
+// How long one pass through the order lasts.
+double SongSeconds(const SongRecipe& song);
+// No song is longer than this: a recipe asking for more is refused before
+// anything is rendered.
+inline constexpr double MaxSongSeconds = 20 * 60;
 
 }  // namespace gen

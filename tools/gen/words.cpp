@@ -35,12 +35,13 @@ bool ReadPerLanguage(const json& part, const std::string& key, T Wording::*field
     words.ja.*field = words.en.*field = read(value, key);
     return false;
   }
-  for (const auto& [code, given] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& code = item.key();
     auto known = std::find_if(LanguageCodes().begin(), LanguageCodes().end(),
                               [&code](const auto& entry) { return entry.first == code; });
     if (known == LanguageCodes().end()) Fail("unknown language \"" + code + "\" in \"" + key + "\" (give \"ja\" and \"en\")");
     Wording& wording = known->second == Language::Japanese ? words.ja : words.en;
-    wording.*field = read(given, key + "." + code);
+    wording.*field = read(item.value(), key + "." + code);
   }
   for (const auto& [code, language] : LanguageCodes())
     if (!value.contains(code)) Fail("\"" + key + "\" gives no \"" + code + "\"");
