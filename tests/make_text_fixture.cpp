@@ -7,6 +7,12 @@
 //               forced line of 30 full-width characters (480 pixels)
 //   pad-names   page 1 of data/en/AdvScenario0.dat fits with the keyboard's key
 //               names but not with the game controller's
+// or one text that fits but ends on a line of a single word:
+//   lonely-word     page 2 of data/en/AdvScenario0.dat wraps its last word alone
+//   lonely-pad      line 1 of stage 0's first event in data/en/ActEvent.dat
+//                   does so only with the game controller's button names
+//   lonely-kana     page 1 of data/AdvScenario1.dat leaves two kana and the
+//                   closing bracket on a line of their own
 #include "defs/definition_file.h"
 #include "defs/event_defs.h"
 #include "defs/scenario_def.h"
@@ -60,8 +66,9 @@ bool Write(const std::string& path, const File& file)
 int main(int argc, char** argv)
 {
     const std::string fault = argc == 3 ? argv[2] : "";
-    if (argc < 2 || argc > 3 || !(fault.empty() || fault == "long-page" || fault == "wide-line" || fault == "pad-names")) {
-        std::cerr << "usage: make-text-fixture DIR [long-page|wide-line|pad-names]\n";
+    if (argc < 2 || argc > 3 || !(fault.empty() || fault == "long-page" || fault == "wide-line" || fault == "pad-names" ||
+                                          fault == "lonely-word" || fault == "lonely-pad" || fault == "lonely-kana")) {
+        std::cerr << "usage: make-text-fixture DIR [long-page|wide-line|pad-names|lonely-word|lonely-pad|lonely-kana]\n";
         return 2;
     }
     const std::string dir = argv[1];
@@ -72,17 +79,25 @@ int main(int argc, char** argv)
     const std::u16string sixLines = u"One.@Two.@Three.@Four.@Five.@Six.";
     const std::u16string wideForcedLine = Repeat(u"長", 30) + u"@短い";
     const std::u16string manyKeys = Repeat(u"{attack} ", 60);
+    // With the pad's name for attack ("A button") the last word wraps alone;
+    // with the keyboard's ("Z") it stays on the line before.
+    const std::u16string lonelyWithPad = u"<Press {attack} " + Repeat(u"word ", 30) + u"then.>";
+    // The same, written out: the last word wraps alone whatever the device.
+    const std::u16string lonelyWord = u"<Press A button " + Repeat(u"word ", 30) + u"alone.>";
+    // 24 characters fill a Japanese line; the 25th and 26th wrap with the bracket.
+    const std::u16string lonelyKana = u"セーブル「" + Repeat(u"あ", 19) + u"です」";
 
     const bool ok =
         Write(dir + "/data/AdvScenario0.dat", Scenario({u"{attack}で斬る、{jump}で跳ぶ", fiveLines})) &&
-        Write(dir + "/data/AdvScenario1.dat", Scenario({u"第二幕。", Repeat(u"あ", 100)})) &&
+        Write(dir + "/data/AdvScenario1.dat",
+              Scenario({fault == "lonely-kana" ? lonelyKana : u"第二幕。", Repeat(u"あ", 100)})) &&
         Write(dir + "/data/ActEvent.dat",
               Events({u"《{attack}で斬る。》", fault == "wide-line" ? wideForcedLine : u"了解。"})) &&
         Write(dir + "/data/en/AdvScenario0.dat",
               Scenario({fault == "pad-names" ? manyKeys : u"{attack} to slash, {jump} to jump.",
-                        u"One.@Two.@Three.@Four.@Five."})) &&
+                        fault == "lonely-word" ? lonelyWord : u"One.@Two.@Three.@Four.@The fifth line."})) &&
         Write(dir + "/data/en/AdvScenario1.dat",
               Scenario({u"Act two.", fault == "long-page" ? sixLines : u"The end of the fixture."})) &&
-        Write(dir + "/data/en/ActEvent.dat", Events({u"<<Press {attack} to slash.>>", u"Got it."}));
+        Write(dir + "/data/en/ActEvent.dat", Events({fault == "lonely-pad" ? lonelyWithPad : u"<<Press {attack} to slash.>>", u"Got it."}));
     return ok ? 0 : 1;
 }

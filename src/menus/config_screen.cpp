@@ -49,15 +49,29 @@ std::string RowLabel(int row)
     return InCurrentLanguage(japanese[row], english[row]);
 }
 
-// "ボタンＡ" .. "ボタンＲ" ("Button A" ...) for a single bound button; nothing for any other mask.
+// The slot of the control map that sets `bit` (the mask's bits in order).
+int SlotOfBit(int bit)
+{
+    int slot = 0;
+    while (slot < ControlBitCount && (1 << slot) != bit) ++slot;
+    return slot;
+}
+
+// "ボタンＡ" .. "ボタンＲ" for a single bound button, nothing for any other mask. The
+// English adds the key that presses the button now, as the letters alone are
+// a game pad's: "Button A (Z)".
 std::string ButtonName(int mask)
 {
     static const std::u16string letters = u"ＡＢＣＸＹＺＬＲ";
     static const std::string english = "ABCXYZLR";
     for (int i = 0; i < 8; ++i) {
         if (mask != CaptureOrder[i]) continue;
-        if (CurrentLanguage() == Language::English) return std::string("Button ") + english[static_cast<size_t>(i)];
-        return MenuWords(u"ボタン" + letters.substr(i, 1));
+        if (CurrentLanguage() == Language::Japanese) return MenuWords(u"ボタン" + letters.substr(i, 1));
+        std::string name = std::string("Button ") + english[static_cast<size_t>(i)];
+        const int slot = SlotOfBit(mask);
+        const int key = slot < ControlBitCount ? CurrentControlMap().keys[static_cast<size_t>(slot)] : -1;
+        if (key >= 0) name += " (" + KeyName(key) + ")";
+        return name;
     }
     return {};
 }

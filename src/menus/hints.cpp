@@ -15,13 +15,13 @@ struct HintWords {
 const HintWords& WordsOf(Hint hint)
 {
     static const HintWords words[] = {
-        {u"{up}{down}：選ぶ　{attack}：決定", "{up}/{down}: choose   {attack}: start"},
+        {u"{up}{down}：選ぶ　{attack}：決定", "{up}/{down}: choose   {attack}: select"},
         {u"{up}{down}：選ぶ　押したボタンを割り当て", "{up}/{down}: choose   press a button to bind it"},
         {u"{up}{down}：選ぶ　{left}{right}：変える", "{up}/{down}: choose   {left}/{right}: change"},
         {u"{up}{down}：選ぶ　どのボタンでも決定", "{up}/{down}: choose   any button: confirm"},
         {u"{attack}を押してください", "Press {attack}"},
-        {u"{up}{down}：選ぶ　{attack}：決定　{pause}：再開", "{up}/{down}: choose   {attack}: confirm   {pause}: play on"},
-        {u"{up}{down}：選ぶ　{left}{right}：変える　{attack}：決定", "{up}/{down}: choose   {left}/{right}: change   {attack}: open"},
+        {u"{up}{down}：選ぶ　{attack}：決定　{pause}：再開", "{up}/{down}: choose   {attack}: confirm   {pause}: resume"},
+        {u"{up}{down}：選ぶ　{left}{right}：変える　{attack}：決定", "{up}/{down}: choose   {left}/{right}: change   {attack}: select"},
         {u"{attack}のあとキーを押すと割り当て", "{attack}, then the new key: bind it"},
         {u"{attack}のあとボタンを押すと割り当て", "{attack}, then the new controller button: bind it"},
     };

@@ -5,7 +5,9 @@
 #include "menus/settings_screen.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/control_binding.h"
@@ -28,20 +30,22 @@ enum MainRow : int {
 
 enum class Page { Main, Keyboard, Controller };
 
-// The controls page: one row per bit of the mask, then these two.
-constexpr int RestoreRow = ControlBitCount;
-constexpr int ControlsBackRow = ControlBitCount + 1;
-constexpr int ControlRowCount = ControlBitCount + 2;
+// The controls page: the directions (up, down, left, right), then the bits
+// that some action is bound to, then "Restore defaults" and "Back". A button
+// no action uses has no row: binding a key to it would do nothing.
+constexpr int DirectionSlots[4] = {3, 0, 1, 2};
+constexpr int DirectionCount = 4;
 
 // A key or button is waited for this long before the row gives up.
 constexpr int WaitMs = 5000;
 
 constexpr int LabelX = 64;
 constexpr int ValueX = 360;
-constexpr int MainTop = 104;
-constexpr int MainPitch = 32;
-constexpr int ControlsTop = 98;
-constexpr int ControlsPitch = 21;
+// Both pages: at most ten rows (four directions, four actions, restore, back).
+constexpr int RowsTop = 104;
+constexpr int RowPitch = 32;
+// Rows never smaller than the game's default size, whatever a story set.
+constexpr int SmallestRowFontSize = 16;
 constexpr int CursorX = 40;
 constexpr int HintY = 460;
 
@@ -54,6 +58,8 @@ struct SettingsScreenState {
     bool awaitRelease = false;
 };
 SettingsScreenState Screen;
+
+std::vector<int> ShownSlots();
 
 std::string OnOff(bool on) { return on ? MenuWordsIn(u"オン", "On") : MenuWordsIn(u"オフ", "Off"); }
 
@@ -70,7 +76,7 @@ std::string MainLabel(int row)
     case EffectsRow: return MenuWordsIn(u"効果音の音量", "Effects volume");
     case WindowRow: return MenuWordsIn(u"ウィンドウの大きさ", "Window size");
     case FullscreenRow: return MenuWordsIn(u"フルスクリーン", "Fullscreen");
-    case FitRow: return MenuWordsIn(u"フルスクリーンの映し方", "Fullscreen picture");
+    case FitRow: return MenuWordsIn(u"フルスクリーンの拡大", "Fullscreen scaling");
     case BackgroundRow: return MenuWordsIn(u"裏にあるときは消音", "Mute in the background");
     case LanguageRow: return MenuWordsIn(u"言語", "Language");
     case KeyboardRow: return MenuWordsIn(u"キーボードの操作", "Keyboard controls");
@@ -90,19 +96,18 @@ std::string MainValue(int row)
         return Stepper(std::to_string(shown.windowScale) + "x", shown.windowScale > 1,
                        shown.windowScale < LargestFittingWindowScale());
     case FullscreenRow: return OnOff(shown.fullscreen);
-    case FitRow: return Settings.fitFullscreen ? MenuWordsIn(u"画面に合わせる", "Fit to screen") : MenuWordsIn(u"整数倍", "Whole pixels");
+    case FitRow:
+        return Settings.fitFullscreen ? MenuWordsIn(u"画面に合わせる", "Fit")
+                                      : MenuWordsIn(u"くっきり（整数倍）", "Sharp (whole pixels)");
     case BackgroundRow: return OnOff(Settings.muteUnfocused);
     case LanguageRow: return CurrentLanguage() == Language::Japanese ? MenuWords(u"日本語") : "English";
     default: return {};
     }
 }
 
-// What a bit of the mask does: a direction, or the actions bound to it.
-std::string SlotLabel(int slot)
+// The actions bound to a bit of the mask, "Jump" or "Attack / Pause"; empty for none.
+std::string ActionsOf(int slot)
 {
-    static const std::u16string japaneseDirections[4] = {u"下", u"左", u"右", u"上"};
-    static const char* const englishDirections[4] = {"Down", "Left", "Right", "Up"};
-    if (slot < 4) return MenuWordsIn(japaneseDirections[slot], englishDirections[slot]);
     const int bit = 1 << slot;
     struct Action {
         int logical;
@@ -118,20 +123,44 @@ std::string SlotLabel(int slot)
         if (ButtonMappingAccess(action.logical, 0) != bit) continue;
         label += (label.empty() ? "" : " / ") + MenuWordsIn(action.japanese, action.english);
     }
-    if (!label.empty()) return label;
-    static const char* const letters[] = {"A", "B", "C", "X", "Y", "Z", "L", "R", "11", "12"};
-    return MenuWordsIn(u"ボタン", "Button ") + letters[slot - 4];
+    return label;
 }
+
+// What a bit of the mask does: a direction, or the actions bound to it.
+std::string SlotLabel(int slot)
+{
+    static const std::u16string japaneseDirections[4] = {u"下", u"左", u"右", u"上"};
+    static const char* const englishDirections[4] = {"Down", "Left", "Right", "Up"};
+    if (slot < DirectionCount) return MenuWordsIn(japaneseDirections[slot], englishDirections[slot]);
+    return ActionsOf(slot);
+}
+
+// The slots with a row, in the order of the rows.
+std::vector<int> ShownSlots()
+{
+    std::vector<int> slots(std::begin(DirectionSlots), std::end(DirectionSlots));
+    for (int slot = DirectionCount; slot < ControlBitCount; ++slot) {
+        if (!ActionsOf(slot).empty()) slots.push_back(slot);
+    }
+    return slots;
+}
+
+int ControlRowCount() { return static_cast<int>(ShownSlots().size()) + 2; }
+bool IsRestoreRow(int row) { return row == ControlRowCount() - 2; }
+bool IsControlsBackRow(int row) { return row == ControlRowCount() - 1; }
 
 const ControlCodes& DeviceCodes(const ControlMap& map)
 {
     return Screen.page == Page::Keyboard ? map.keys : map.padButtons;
 }
 
-std::string SlotValue(int slot)
+std::string SlotValue(int row, int slot)
 {
     const int code = DeviceCodes(CurrentControlMap())[static_cast<size_t>(slot)];
-    if (Screen.waitLeftMs > 0 && Screen.row == slot) return MenuWordsIn(u"……押してください", "... press one");
+    if (Screen.waitLeftMs > 0 && Screen.row == row) {
+        return Screen.page == Page::Keyboard ? MenuWordsIn(u"キーを押してください", "Press a key...")
+                                             : MenuWordsIn(u"ボタンを押してください", "Press a button...");
+    }
     if (code < 0) return MenuWordsIn(u"未設定", "unassigned");
     return Screen.page == Page::Keyboard ? KeyName(code) : PadButtonName(code);
 }
@@ -212,7 +241,7 @@ void RunControlsPage()
         Screen.waitLeftMs -= ElapsedMs;
         if (code >= 0) {
             ControlCodes codes = DeviceCodes(CurrentControlMap());
-            BindControl(codes, Screen.row, code);
+            BindControl(codes, ShownSlots()[static_cast<size_t>(Screen.row)], code);
             StoreCodes(codes);
             Screen.waitLeftMs = 0;
             Screen.awaitRelease = true;
@@ -221,13 +250,13 @@ void RunControlsPage()
         StashInput();
         return;
     }
-    Screen.row = MoveMenuCursor(Screen.row, ControlRowCount);
+    Screen.row = MoveMenuCursor(Screen.row, ControlRowCount());
     if (!MenuConfirmPressed()) return;
-    if (Screen.row < ControlBitCount) {
+    if (Screen.row < ControlRowCount() - 2) {
         TakePressedKey();  // forget the confirming press itself
         TakePressedPadButton();
         Screen.waitLeftMs = WaitMs;
-    } else if (Screen.row == RestoreRow) {
+    } else if (IsRestoreRow(Screen.row)) {
         StoreCodes(DeviceCodes(DefaultControlMap()));
     } else {
         Screen.row = Screen.page == Page::Keyboard ? KeyboardRow : ControllerRow;
@@ -235,35 +264,39 @@ void RunControlsPage()
     }
 }
 
-void DrawRows(int count, int top, int pitch, std::string (*label)(int), std::string (*value)(int))
+void DrawRows(int count, std::string (*label)(int), std::string (*value)(int))
 {
-    DrawPicture(CursorX, top + Screen.row * pitch - 2, PictureCell(TitlePictures.cursor, 0), true);
+    DrawPicture(CursorX, RowsTop + Screen.row * RowPitch - 2, PictureCell(TitlePictures.cursor, 0), true);
     for (int row = 0; row < count; ++row) {
-        DrawMenuText(LabelX, top + row * pitch, label(row), MenuWhite());
+        DrawMenuText(LabelX, RowsTop + row * RowPitch, label(row), MenuWhite());
         const std::string shown = value(row);
-        if (!shown.empty()) DrawMenuText(ValueX, top + row * pitch, shown, MenuWhite());
+        if (!shown.empty()) DrawMenuText(ValueX, RowsTop + row * RowPitch, shown, MenuWhite());
     }
 }
 
 std::string ControlLabel(int row)
 {
-    if (row == RestoreRow) return MenuWordsIn(u"初期設定に戻す", "Restore defaults");
-    if (row == ControlsBackRow) return MenuWordsIn(u"戻る", "Back");
-    return SlotLabel(row);
+    if (IsRestoreRow(row)) return MenuWordsIn(u"初期設定に戻す", "Restore defaults");
+    if (IsControlsBackRow(row)) return MenuWordsIn(u"戻る", "Back");
+    return SlotLabel(ShownSlots()[static_cast<size_t>(row)]);
 }
 
-std::string ControlValue(int row) { return row < ControlBitCount ? SlotValue(row) : std::string(); }
+std::string ControlValue(int row)
+{
+    const std::vector<int> slots = ShownSlots();
+    return row < static_cast<int>(slots.size()) ? SlotValue(row, slots[static_cast<size_t>(row)]) : std::string();
+}
 
 void DrawScreen()
 {
-    DrawPicture(0, 0, TitlePictures.configBackground, false);
+    DrawPicture(0, 0, TitlePictures.settingsBackground, false);
     const int screenSize = FontSize();
-    SetFontSize(SystemValues[SysFontSize]);
+    SetFontSize(std::max(SystemValues[SysFontSize], SmallestRowFontSize));
     if (Screen.page == Page::Main) {
-        DrawRows(MainRowCount, MainTop, MainPitch, MainLabel, MainValue);
+        DrawRows(MainRowCount, MainLabel, MainValue);
         DrawHint(Hint::SettingsMain, ScreenWidth / 2, HintY);
     } else {
-        DrawRows(ControlRowCount, ControlsTop, ControlsPitch, ControlLabel, ControlValue);
+        DrawRows(ControlRowCount(), ControlLabel, ControlValue);
         DrawHint(Screen.page == Page::Keyboard ? Hint::SettingsKeys : Hint::SettingsButtons, ScreenWidth / 2, HintY);
     }
     SetFontSize(screenSize);

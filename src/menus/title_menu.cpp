@@ -31,6 +31,7 @@ void LoadTitleGraphics()
     TitlePictures.highScoreHeading = LoadPicture("graphic/title/hi-score.bmp");
     TitlePictures.cursor = LoadPictureDivided("graphic/title/cursor.bmp", CursorCells, 1, CursorCells);
     TitlePictures.configBackground = LoadPicture("graphic/title/config.bmp");
+    TitlePictures.settingsBackground = LoadPicture("graphic/title/settings.bmp");
 }
 
 int PictureCell(const std::vector<int>& cells, int index)

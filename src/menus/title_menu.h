@@ -14,6 +14,7 @@ struct TitlePictureSet {
     int highScoreHeading = -1;     // "graphic/title/hi-score.bmp"
     std::vector<int> cursor;       // three animation cells
     int configBackground = -1;     // "graphic/title/config.bmp"
+    int settingsBackground = -1;   // "graphic/title/settings.bmp"
 };
 extern TitlePictureSet TitlePictures;
 

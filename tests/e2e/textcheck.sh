@@ -29,6 +29,7 @@ run() {
 run 0
 grep -q "Japanese 2 scenarios (4 pages), 2 dialogue lines; English 2 scenarios (4 pages), 2 dialogue lines" \
   "$work/out.txt" || fail "the summary does not count both languages"
+grep -q "warning" "$work/err.txt" && fail "a fixture whose texts all end on full lines gave a warning"
 
 DROP_ENGLISH=1 run 0
 grep -q "English not checked: the game has no data/en/ yet" "$work/out.txt" \
@@ -48,6 +49,20 @@ run 1 pad-names
 grep -q "data/en/AdvScenario0.dat: page 1 does not fit: .* lines, the window shows 5 (with the game controller's button names): \"{attack} {attack}" \
   "$work/err.txt" \
   || fail "the page too long with the pad's names is not named"
+
+# A text whose last line holds a single word is a warning: named, exit 0.
+run 0 lonely-word
+grep -qF 'warning: data/en/AdvScenario0.dat: page 2 ends on a line of one word: "alone.>"' "$work/err.txt" \
+  || fail "the page ending on one word is not named"
+[ "$(grep -c "warning" "$work/err.txt")" -eq 1 ] || fail "texts ending on full lines were named too"
+
+run 0 lonely-pad
+grep -qF "warning: data/en/ActEvent.dat: stage 0, event 1, line 1 ends on a line of one word: \"then.>\" (with the game controller's button names)" \
+  "$work/err.txt" || fail "the line ending on one word with the pad's names is not named"
+
+run 0 lonely-kana
+grep -qF 'warning: data/AdvScenario1.dat: page 1 ends on a line of one word: "です」"' "$work/err.txt" \
+  || fail "the Japanese page ending on two kana is not named"
 
 # A file that is there but cannot be read fails the check too.
 BREAK_ENGLISH_EVENTS=1 run 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in both languages, chosen with the runner's --lang, on every game
 # tree given. Japanese shows the very screens the game showed before it spoke
-# English (japanese/*.png): the stage select, a story page and the opening
+# English (japanese/*.png; the page and the dialogue taken again when their
+# words were edited): the stage select, a story page and the opening
 # dialogue pixel for pixel, the options screen but for its heading (the word
 # picture, now in Japanese) and the rows below save and cancel (the language
 # row, the hint the game writes, the panel grown to hold them). English shows

@@ -235,7 +235,7 @@ TEST_F(ConfigScreenTest, EnglishLabelsStandAloneWithTheirValuesInAColumn)
         int x, y;
         const char* text;
     } expected[] = {
-        {80, 105, "Attack"}, {330, 105, "Button A"}, {80, 285, "Difficulty"}, {330, 285, "< NORMAL >"},
+        {80, 105, "Attack"}, {330, 105, "Button A (Z)"}, {80, 285, "Difficulty"}, {330, 285, "< NORMAL >"},
         {80, 355, "Save and return"}, {80, 435, "More settings"},
     };
     for (const auto& e : expected) {

@@ -6,6 +6,7 @@
 #include "core/control_binding.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/language_choice.h"
 #include "core/settings_apply.h"
 #include "core/settings_file.h"
 #include "menus/config_screen.h"
@@ -82,10 +83,34 @@ TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsC
     ASSERT_TRUE(Settings.keys.has_value());
     EXPECT_EQ((*Settings.keys)[4], "");
 
-    // Restore defaults: the row after the last bit.
-    Down(ControlBitCount - 5);
+    // Restore defaults: after jump come special attack, pause and then it.
+    Down(3);
     Press(ButtonB);
     EXPECT_EQ(CurrentControlMap().keys, defaults.keys);
+}
+
+// The controls read as a player thinks of them: the directions up, down, left,
+// right, then the four actions, and no row for a button no action uses; a row
+// waiting for its key or button asks for one.
+TEST_F(SettingsScreenTest, ControlsListTheDirectionsInOrderThenOnlyTheActionsInUse)
+{
+    ApplyLanguage(Language::English);
+    Down(8);  // Controller controls
+    Press(ButtonA);
+    std::vector<std::string> labels;
+    for (const DrawnText& text : TextsOfFrame(0)) {
+        if (text.x == 64) labels.push_back(text.text);
+    }
+    const std::vector<std::string> expected = {"Up",           "Down",  "Left",             "Right", "Attack",
+                                               "Jump",         "Special attack", "Pause", "Restore defaults", "Back"};
+    EXPECT_EQ(labels, expected);
+
+    Press(ButtonA);  // the first row takes the next button pressed
+    const std::vector<DrawnText> waitingFrame = TextsOfFrame(0);
+    const DrawnText* waiting = TextAt(waitingFrame, 360, 104);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->text, "Press a button...");
+    ApplyLanguage(Language::Japanese);
 }
 
 } // namespace

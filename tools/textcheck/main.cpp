@@ -2,7 +2,8 @@
 // in Japanese and (when the game has its English folder) in English, laid out
 // as the game lays it out with the default font at size 16 and the default
 // buttons; exit 1 naming each text that takes more than five lines or has a
-// line wider than the message window.
+// line wider than the message window; a text whose last line holds a single
+// word is named as a warning (exit 0 if nothing else is wrong).
 #include "game_texts.h"
 #include "text_fit.h"
 
@@ -22,6 +23,8 @@ constexpr const char* Usage =
     "message window (five lines of 468 pixels at font size 16), in Japanese and, from data/en/, in\n"
     "English, with the key names of the default buttons for the keyboard and for a game controller.\n"
     "Pages, events and lines count from 1; stages are numbered from 0 as in the event file's source.\n"
+    "A text whose last line holds a single word (in Japanese: at most two characters besides spaces and\n"
+    "punctuation) is named as a warning.\n"
     "Exit 0: everything fits. 1: a text does not fit or a file cannot be read. 2: nothing to check with.\n";
 
 constexpr int CheckFontSize = 16;
@@ -40,6 +43,11 @@ LanguageReport CheckLanguage(const std::string& gameDir, Language language, int&
         ++failures;
     }
     for (const GameText& text : texts.texts) {
+        const std::string lonely = LonelyLastLine(text.text);
+        if (!lonely.empty()) {
+            std::cerr << "tessaroon-textcheck: warning: " << text.file << ": " << text.place
+                      << " ends on a line of one word: " << lonely << ": \"" << ReadableText(text.text) << "\"\n";
+        }
         const std::string problem = FitProblem(text.text);
         if (problem.empty()) continue;
         std::cerr << "tessaroon-textcheck: " << text.file << ": " << text.place << " does not fit: " << problem

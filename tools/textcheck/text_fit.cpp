@@ -3,6 +3,7 @@
 #include "adventure/message_layout.h"
 #include "adventure/message_window.h"
 #include "core/key_names.h"
+#include "core/language.h"
 #include "platform/platform.h"
 #include "shift_jis.h"
 
@@ -23,6 +24,27 @@ std::string LaidOutProblem(const MessageLines& lines)
     return {};
 }
 
+bool IsLoneWordMark(char16_t c)
+{
+    static const std::u16string marks = u" \u3000、。，．・！？!?,.:;\"'「」『』《》（）()<>…―-～〜";
+    return marks.find(c) != std::u16string::npos;
+}
+
+bool HoldsOneWord(const std::string& line)
+{
+    const std::u16string text = SjisToUtf16(line);
+    if (CurrentLanguage() != Language::Japanese) {
+        const size_t first = text.find_first_not_of(u' ');
+        const size_t last = text.find_last_not_of(u' ');
+        return first == std::u16string::npos || text.substr(first, last - first + 1).find(u' ') == std::u16string::npos;
+    }
+    int characters = 0;
+    for (const char16_t c : text) {
+        if (!IsLoneWordMark(c)) ++characters;
+    }
+    return characters <= 2;
+}
+
 } // namespace
 
 std::string ReadableText(const std::string& shiftJis)
@@ -38,6 +60,20 @@ std::string FitProblem(const std::string& text)
         const MessageLines lines = LayoutMessage(FillKeyNamesFor(text, controller), MessageTextWidth);
         const std::string problem = LaidOutProblem(lines);
         if (!problem.empty()) return problem + (controller ? " (with the game controller's button names)" : "");
+    }
+    return {};
+}
+
+std::string LonelyLastLine(const std::string& text)
+{
+    for (const bool controller : {false, true}) {
+        const MessageLines lines = LayoutMessage(FillKeyNamesFor(text, controller), MessageTextWidth);
+        if (lines.size() < 2 || !HoldsOneWord(lines.back())) continue;
+        std::string named = "\"";
+        named += ReadableText(lines.back());
+        named += "\"";
+        if (controller) named += " (with the game controller's button names)";
+        return named;
     }
     return {};
 }
