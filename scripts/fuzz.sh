@@ -24,6 +24,7 @@ run_target() {
   mkdir -p "$corpus"
   if [ -d "fuzz/corpus/$name" ]; then seeds=("fuzz/corpus/$name"); fi
   if "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -artifact_prefix="build-fuzz/$name-" \
        -print_final_stats=0 "$corpus" "${seeds[@]}" 2>"build-fuzz/$name.log"; then
     echo "-- $name: ${seconds}s, no finding"
   else
