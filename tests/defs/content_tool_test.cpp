@@ -151,6 +151,20 @@ TEST_F(ContentTool, MistakesAreAllReportedWithFileAndLineAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(dir / "out" / "CmnFileDat.dat"));
 }
 
+// Values of a kind the readers did not expect, and numbers JSON cannot hold,
+// are mistakes named in the file like any other, never the end of the tool.
+TEST_F(ContentTool, ValuesOfTheWrongKindAreNamedAsMistakes) {
+  WriteText(dir / "src" / "ActStage0.tmj", R"({"layers": [], "tilewidth": "32", "tileheight": 32})");
+  WriteText(dir / "src" / "ActStage1.tmj", R"({"layers": [], "tilewidth": 32, "tileheight": 32, "infinite": "no"})");
+  WriteText(dir / "src" / "ActGimmick.json", R"({"kinds": [{"damage": 1e999}]})");
+  std::string out, err;
+  EXPECT_EQ(RunTool("check '" + (dir / "src").string() + "'", out, err), 1) << err;
+  for (const char* words : {"ActStage0.tmj: a value of the wrong kind", "ActStage1.tmj: top level: expected a fixed-size map",
+                            "ActGimmick.json: not valid JSON"}) {
+    EXPECT_NE(err.find(words), std::string::npos) << words << "\n" << err;
+  }
+}
+
 // A small two-language story: shared (Japanese) texts and their English
 // translation, shaped alike.
 const std::vector<std::pair<std::string, std::string>> TwoLanguageStory = {

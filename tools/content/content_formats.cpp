@@ -3,6 +3,7 @@
 #include "content_formats.h"
 
 #include <cctype>
+#include <exception>
 #include <filesystem>
 
 #include "defs/definition_file.h"
@@ -166,7 +167,15 @@ std::string SourceExtension(const ContentFormat& format) { return format.extensi
 
 bool CompileSource(const ContentFormat& format, const std::string& path, const std::string& text,
                    std::vector<uint8_t>& bytes, Problems& problems) {
-  return format.compile(path, text, bytes, problems);
+  // The readers check the kind of every value they use; one they missed (a
+  // string where Tiled writes a number, say) is still a mistake in the file,
+  // named as one, never the end of the tool.
+  try {
+    return format.compile(path, text, bytes, problems);
+  } catch (const std::exception& e) {
+    problems.Add(path, std::string("a value of the wrong kind: ") + e.what());
+    return false;
+  }
 }
 
 bool DecompileBytes(const ContentFormat& format, const std::string& path, const std::vector<uint8_t>& bytes,

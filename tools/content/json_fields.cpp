@@ -25,7 +25,7 @@ bool ParseJson(const std::string& text, const std::string& file, Problems& probl
   try {
     out = Json::parse(text);
     return true;
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number too large to hold
     problems.Add(file, std::string("not valid JSON: ") + e.what());
     return false;
   }

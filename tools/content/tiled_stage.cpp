@@ -330,7 +330,7 @@ StageDef StageFromTiled(const Json& map, const std::string& mapDirectory, const 
   if (map.value("tilewidth", 0) != TileSize || map.value("tileheight", 0) != TileSize) {
     place.Fail("expected 32 x 32 tiles");
   }
-  if (map.value("infinite", false)) place.Fail("expected a fixed-size map, not an infinite one");
+  if (map.contains("infinite") && map["infinite"] != false) place.Fail("expected a fixed-size map, not an infinite one");
   int32_t columns = IntAt(map, "width", place), rows = IntAt(map, "height", place);
   if (columns < 0 || rows < 0) return place.Fail("expected a map size of at least 0 x 0"), stage;
   CheckPropertyNames(map, MapPropertyNames(), place);
