@@ -128,7 +128,8 @@ TEST_F(ContentTool, FullWidthTextReachesTheGameAsShiftJis) {
 }
 
 TEST_F(ContentTool, MistakesAreAllReportedWithFileAndLineAndNothingIsWritten) {
-  WriteText(dir / "src" / "AdvScenario0.txt", "page\ntext fine\n\npage\ntext smile \xF0\x9F\x98\x80\nvoice x\n");
+  WriteText(dir / "src" / "AdvScenario0.txt",
+            "page\ntext fine\n\npage\ntext smile \xF0\x9F\x98\x80\nvoice x\npage\ntext one\rtwo\r\n");
   WriteText(dir / "src" / "ActEvent.txt", "stage 1\nevent pointX=ten\nline no bar\n");
   WriteText(dir / "src" / "ActEffect.json", R"({"kinds": [{"picture": "a.png", "fraemTime": 3, "power": "x"}]})");
   WriteText(dir / "src" / "ActEnemy.json", "{\"actors\": [\n  {\"life\": 3,}\n]}");
@@ -138,6 +139,7 @@ TEST_F(ContentTool, MistakesAreAllReportedWithFileAndLineAndNothingIsWritten) {
   const std::vector<std::string> expected = {
       "AdvScenario0.txt:5: character U+1F600",
       "AdvScenario0.txt:6: unknown keyword \"voice\"",
+      "AdvScenario0.txt:8: a carriage return in the middle of a line",
       "ActEvent.txt:1: expected \"stage 0\"",
       "ActEvent.txt:2: expected pointX=<integer>",
       "ActEvent.txt:3: expected \"line FACE | TEXT\"",

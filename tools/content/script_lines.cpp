@@ -31,6 +31,9 @@ std::string ScriptPlace(const std::string& file, const ScriptLine& line) {
 }
 
 std::string ScriptText(const std::string& text, const std::string& file, const ScriptLine& line, Problems& problems) {
+  // A line break ends a line; one inside it (a stray carriage return) is
+  // nothing a message can show or a script can write back.
+  if (text.find('\r') != std::string::npos) problems.Add(ScriptPlace(file, line), "a carriage return in the middle of a line");
   std::string converted, what;
   if (!Utf8ToShiftJis(text, converted, what)) problems.Add(ScriptPlace(file, line), what);
   return converted;

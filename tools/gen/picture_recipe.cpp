@@ -2,6 +2,8 @@
 // which key was wrong.
 #include "gen/picture_recipe.h"
 
+#include "gen/json_numbers.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -39,7 +41,7 @@ static Ramp RampFrom(const json& value, const Palette& palette, const std::strin
     for (const json& c : value) ramp.push_back(ColourFrom(c, key));
     return ramp;
   }
-  if (value.is_object()) return MakeRamp(ColourFrom(value.at("base"), key + ".base"), value.value("shades", 5));
+  if (value.is_object()) return MakeRamp(ColourFrom(value.at("base"), key + ".base"), WholeNumberAt(value, "shades", 5));
   Fail("\"" + key + "\" must name a ramp");
 }
 
@@ -50,17 +52,13 @@ Palette ParsePalette(const json& source, const Palette& base) {
   return palette;
 }
 
-static int IntAt(const json& part, const char* key, int fallback) {
-  if (!part.contains(key)) return fallback;
-  if (!part[key].is_number()) Fail(std::string("\"") + key + "\" must be a number");
-  return part[key].get<int>();
-}
+static int IntAt(const json& part, const char* key, int fallback) { return WholeNumberAt(part, key, fallback); }
 
 static std::vector<Point> PointsFrom(const json& value) {
   std::vector<Point> points;
   for (const json& p : value) {
     if (!p.is_array() || p.size() != 2) Fail("a point must be [x, y]");
-    points.push_back(Point{p[0].get<int>(), p[1].get<int>()});
+    points.push_back(Point{WholeNumber(p[0], "x"), WholeNumber(p[1], "y")});
   }
   return points;
 }
@@ -159,7 +157,8 @@ static std::vector<PartRecipe> PartsFrom(const json& list, const Palette& palett
 
 static Rect RectFrom(const json& value) {
   if (!value.is_array() || value.size() != 4) Fail("a box must be [left, top, right, bottom]");
-  return Rect{value[0].get<int>(), value[1].get<int>(), value[2].get<int>(), value[3].get<int>()};
+  return Rect{WholeNumber(value[0], "left"), WholeNumber(value[1], "top"), WholeNumber(value[2], "right"),
+              WholeNumber(value[3], "bottom")};
 }
 
 static CellRecipe ParseCell(const json& cell, const Palette& palette) {
@@ -200,7 +199,7 @@ std::string CheckedOutputName(const std::string& name) {
 static void ReadGrid(const json& source, PictureRecipe& r) {
   const json& size = source.contains("cell") ? source["cell"] : source.at("size");
   if (!size.is_array() || size.size() != 2) Fail("\"cell\" or \"size\" must be [width, height]");
-  r.cellWidth = size[0].get<int>(), r.cellHeight = size[1].get<int>();
+  r.cellWidth = WholeNumber(size[0], "width"), r.cellHeight = WholeNumber(size[1], "height");
   if (r.cellWidth <= 0 || r.cellHeight <= 0 || r.cellWidth > MaxPictureSide || r.cellHeight > MaxPictureSide)
     Fail("cell size out of range");
   r.columns = IntAt(source, "columns", 1);
@@ -233,8 +232,8 @@ PictureRecipe ParsePictureRecipe(const json& source, const Palette& basePalette)
     if (source.contains("inset")) r.inset = source["inset"].get<std::map<std::string, int>>();
     if (source.contains("body")) {
       const json& b = source["body"];
-      r.body = BodyMaskRecipe{CheckedOutputName(b.at("file").get<std::string>()), b.at("size").at(0).get<int>(),
-                              b.at("size").at(1).get<int>(), b.value("from", "body")};
+      r.body = BodyMaskRecipe{CheckedOutputName(b.at("file").get<std::string>()), WholeNumber(b.at("size").at(0), "body size"),
+                              WholeNumber(b.at("size").at(1), "body size"), b.value("from", "body")};
       if (r.body->width <= 0 || r.body->height <= 0 || r.body->width > MaxPictureSide ||
           r.body->height > MaxPictureSide)
         Fail("\"body\" size out of range");

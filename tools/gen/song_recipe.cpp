@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "gen/json_numbers.h"
 #include "gen/picture_recipe.h"
 #include "gen/sound_recipe.h"
 
@@ -45,7 +46,7 @@ TrackRecipe ParseTrack(const json& t, const SongRecipe& song) {
   try {
     track.instrument = t.value("instrument", "");
     if (t.contains("drums")) track.drums = t["drums"].get<std::map<std::string, std::string>>();
-    track.transpose = t.value("transpose", 0);
+    track.transpose = WholeNumberAt(t, "transpose", 0);
     track.gate = t.value("gate", 0.9);
     track.volume = t.value("volume", 1.0);
     track.pan = Ranged(t, "pan", 0.0, -1, 1);
@@ -163,8 +164,8 @@ SongRecipe ParseSongRecipe(const json& source) {
   if (!source.is_object() || !source.contains("file")) throw std::runtime_error("a song recipe needs \"file\"");
   song.file = CheckedOutputName(source["file"].get<std::string>());
   try {
-    song.bpm = source.value("bpm", 120);
-    song.stepsPerBeat = source.value("stepsPerBeat", 4);
+    song.bpm = WholeNumberAt(source, "bpm", 120);
+    song.stepsPerBeat = WholeNumberAt(source, "stepsPerBeat", 4);
     if (song.bpm < 20 || song.bpm > 400 || song.stepsPerBeat < 1 || song.stepsPerBeat > 16)
       throw std::runtime_error("\"bpm\" must be 20..400 and \"stepsPerBeat\" 1..16");
     for (const auto& [name, voice] : source.at("instruments").items()) song.instruments[name] = ParseVoice(voice);

@@ -1,6 +1,8 @@
 // Reading values given once or per language.
 #include "gen/words.h"
 
+#include "gen/json_numbers.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -19,10 +21,7 @@ std::string StringFrom(const json& value, const std::string& key) {
   return value.get<std::string>();
 }
 
-int NumberFrom(const json& value, const std::string& key) {
-  if (!value.is_number()) Fail("\"" + key + "\" must be a number");
-  return value.get<int>();
-}
+int NumberFrom(const json& value, const std::string& key) { return WholeNumber(value, key); }
 
 // Fills the Japanese and English values of `key` from one value or from
 // {"ja": ..., "en": ...}; answers whether they were given per language.
