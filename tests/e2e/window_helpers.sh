@@ -41,12 +41,15 @@ stop_xvfb() {
 }
 
 # Waits for the game's window into $window and gives it the focus: no window
-# manager runs under Xvfb, so we do it ourselves.
+# manager runs under Xvfb, so we do it ourselves. A loaded machine may take a
+# while to start the game (the play command builds first): up to two minutes,
+# unless the game has ended.
 find_game_window() {
   window=""
-  for _ in $(seq 100); do
+  for _ in $(seq 1200); do
     window="$(xdotool search --name "Tessaroon" 2>/dev/null | head -n 1 || true)"
     [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
   [ -n "$window" ] || { echo "no game window appeared"; exit 1; }
