@@ -27,7 +27,8 @@ size() {
   find_game_window
   local geometry=""
   for _ in $(seq 40); do
-    geometry="$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')"
+    window="$(xdotool search --onlyvisible --name "Tessaroon" 2>/dev/null | tail -n 1 || true)"
+    geometry="$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: //p' || true)"
     [ "$geometry" = "$want" ] && break
     sleep 0.5
   done

@@ -47,8 +47,11 @@ stop_xvfb() {
 find_game_window() {
   window=""
   for _ in $(seq 1200); do
-    window="$(xdotool search --name "Tessaroon" 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
+    # Only a shown window that still answers: SDL may make its window again
+    # (another visual for the renderer), and the first one goes away.
+    window="$(xdotool search --onlyvisible --name "Tessaroon" 2>/dev/null | tail -n 1 || true)"
+    [ -n "$window" ] && xdotool getwindowgeometry "$window" >/dev/null 2>&1 && break
+    window=""
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
