@@ -148,7 +148,10 @@ const std::string Sentence =
 TEST_F(CurrentLanguageLayout, JapaneseCountsCharactersAsBefore)
 {
     SetCurrentLanguage(Language::Japanese);
-    EXPECT_EQ(LayoutMessage(Sentence, 468), LayoutMessageAt(Sentence, 468, 16));
+    // 24 characters to a line at the default size, words cut where they fall.
+    const MessageLines expected = {"The old lighthouse keepe", "r said the storm would p", "ass by morning, but the ",
+                                   "sea had other plans for ", "the little harbour town ", "that night."};
+    EXPECT_EQ(LayoutMessage(Sentence, 468), expected);
 }
 
 TEST_F(CurrentLanguageLayout, EnglishFillsLinesUpToTheWidthWithTheRealFont)

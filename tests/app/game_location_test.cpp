@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -17,6 +20,34 @@ void PlantGame(const fs::path& dir)
 {
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "CmnFileDat.dat") << "table";
+}
+
+// Runs `look` as a player: a user whom a folder's mode can keep from writing.
+// Root writes into any folder whatever its mode, so as root `look` runs in a
+// child that has given root up for the ids of nobody, and its answer comes back
+// through a pipe.
+std::string AsAPlayer(const std::function<std::string()>& look)
+{
+    if (geteuid() != 0) return look();
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe to the child";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const bool player = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+        const std::string answer = player ? look() : "cannot give root up";
+        const ssize_t written = write(ends[1], answer.data(), answer.size());
+        _exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(got));
+    close(ends[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child did not answer: " + answer;
+    return answer;
 }
 
 class GameLocationTest : public ::testing::Test {
@@ -148,12 +179,19 @@ TEST_F(GameLocationTest, AGameNamedOnTheCommandLineKeepsItsSavedFilesBesideItUnl
     EXPECT_EQ(location.gameDir, (root / "mod").string());
     EXPECT_EQ(location.savedDataDir, "");
 
-    if (geteuid() != 0) {  // root writes anywhere, so only a player sees the read-only case
-        chmod((root / "mod").c_str(), 0555);
-        ASSERT_TRUE(NamedGameLocation((root / "mod").string(), inputs, location, error)) << error;
-        chmod((root / "mod").c_str(), 0755);
-        EXPECT_EQ(location.savedDataDir, (root / "xdg" / "tessaroon").string());
-    }
+    // A read-only game keeps its saved files in the player's data directory.
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    const auto savedDataDirOf = [&](const std::string& dir) {
+        GameLocation found;
+        std::string why;
+        return NamedGameLocation(dir, inputs, found, why) ? found.savedDataDir : "error: " + why;
+    };
+    chmod((root / "mod").c_str(), 0555);
+    EXPECT_EQ(AsAPlayer([&] { return savedDataDirOf((root / "mod").string()); }), (root / "xdg" / "tessaroon").string());
+    chmod((root / "mod").c_str(), 0777);
+    EXPECT_EQ(AsAPlayer([&] { return savedDataDirOf((root / "mod").string()); }), "") << "a game anyone may write to";
+    chmod((root / "mod").c_str(), 0755);
 
     EXPECT_FALSE(NamedGameLocation((root / "empty").string(), inputs, location, error));
     EXPECT_NE(error.find("holds no game"), std::string::npos) << error;

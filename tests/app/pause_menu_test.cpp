@@ -271,35 +271,31 @@ TEST_F(PauseMenuTest, EveryPausedFrameShowsTheSameScreen)
     EXPECT_EQ(PresentedAt(5, 5), corner);
 }
 
-TEST_F(PauseMenuTest, LosingTheFocusPausesAndMutesUntilItIsBack)
+// Losing the focus pauses; the sound goes quiet only when the player asked for
+// that, and comes back with the focus. Resuming is the player's to do.
+TEST_F(PauseMenuTest, LosingTheFocusPausesAndMutesOnlyWhenAskedUntilItIsBack)
 {
     const int music = MixerMusicVolume();
     ASSERT_GT(music, 0);
-    LoseFocus();
-    EXPECT_EQ(Paused, 1);
-    EXPECT_TRUE(PauseMenu.pictured);
-    EXPECT_EQ(MixerMusicVolume(), 0);
-    EXPECT_EQ(MixerEffectsVolume(), 0);
-    GainFocus();
-    EXPECT_EQ(Paused, 1) << "the player resumes, not the focus";
-    EXPECT_EQ(MixerMusicVolume(), music);
-    LoseFocus();
-    EXPECT_EQ(Paused, 1) << "losing the focus again while paused never resumes";
-    GainFocus();
-    RunFrameWith(Pause);
-    EXPECT_EQ(Paused, 0);
-}
-
-TEST_F(PauseMenuTest, WithoutMuteWhenUnfocusedTheSoundStaysOn)
-{
-    Settings.muteUnfocused = false;
-    const int music = MixerMusicVolume();
-    ASSERT_GT(music, 0);
-    LoseFocus();
-    EXPECT_EQ(Paused, 1);
-    EXPECT_EQ(MixerMusicVolume(), music);
-    GainFocus();
-    EXPECT_EQ(MixerMusicVolume(), music);
+    for (const bool mute : {true, false}) {
+        SCOPED_TRACE(mute ? "muted in the background" : "sound kept in the background");
+        Settings.muteUnfocused = mute;
+        ASSERT_EQ(Paused, 0);
+        LoseFocus();
+        EXPECT_EQ(Paused, 1);
+        EXPECT_TRUE(PauseMenu.pictured);
+        EXPECT_EQ(MixerMusicVolume(), mute ? 0 : music);
+        EXPECT_EQ(MixerEffectsVolume() == 0, mute);
+        GainFocus();
+        EXPECT_EQ(Paused, 1) << "the player resumes, not the focus";
+        EXPECT_EQ(MixerMusicVolume(), music);
+        LoseFocus();
+        EXPECT_EQ(Paused, 1) << "losing the focus again while paused never resumes";
+        GainFocus();
+        RunFrameWith(Pause);
+        RunFrameWith(0);
+        EXPECT_EQ(Paused, 0);
+    }
 }
 
 TEST_F(PauseMenuTest, LosingTheFocusOutsidePlayPausesNothing)

@@ -48,29 +48,8 @@ TEST(Language, CommandLineThenSavedChoiceThenLocale)
     EXPECT_FALSE(ParseLanguageCode("", parsed));
 }
 
-TEST(SettingsText, ReadsWhatItKnowsKeepsWhatItDoesNot)
+TEST(SettingsText, TheLanguageIsWrittenBesideKeysItDoesNotKnow)
 {
-    const struct {
-        const char* text;
-        std::optional<Language> language;
-        bool warns;
-    } cases[] = {
-        {"{}", std::nullopt, false},
-        {"{\"language\": \"en\"}", Language::English, false},
-        {"{\"language\": \"ja\", \"future\": [1, 2]}", Language::Japanese, false},
-        {"{\"language\": \"fr\"}", std::nullopt, true},
-        {"{\"language\": 3}", std::nullopt, true},
-        {"[\"language\", \"en\"]", std::nullopt, true},
-        {"{\"language\": \"en\"", std::nullopt, true},  // cut short
-        {"", std::nullopt, true},
-    };
-    for (const auto& c : cases) {
-        std::string warning, kept;
-        const PlayerSettings settings = ParseSettingsText(c.text, warning, kept);
-        EXPECT_EQ(settings.language, c.language) << c.text;
-        EXPECT_EQ(!warning.empty(), c.warns) << c.text << ": " << warning;
-    }
-
     std::string warning, kept;
     PlayerSettings settings = ParseSettingsText("{\"future\": {\"a\": 1}, \"language\": \"ja\"}", warning, kept);
     settings.language = Language::English;

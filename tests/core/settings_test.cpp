@@ -6,26 +6,38 @@
 #include "core/settings_apply.h"
 #include "core/settings_file.h"
 
-TEST(SettingsText, EveryValueIsRangeCheckedAndKeptOnItsOwn)
+// Every value the file holds, each range-checked on its own: a bad one warns
+// and stays at its default while the others are read.
+TEST(SettingsText, EveryValueIsCheckedAndKeptOnItsOwn)
 {
+    const std::optional<Language> none;
     const struct {
         const char* text;
+        std::optional<Language> language;
         int music, effects, scale;
         bool fullscreen, fit, mute;
         bool warns;
     } cases[] = {
-        {"{}", 8, 8, 0, false, true, true, false},
-        {R"({"musicVolume": 0, "effectsVolume": 10, "windowScale": 3})", 0, 10, 3, false, true, true, false},
-        {R"({"fullscreen": true, "fitFullscreen": false, "muteInBackground": false})", 8, 8, 0, true, false, false, false},
-        {R"({"musicVolume": 11, "effectsVolume": 4})", 8, 4, 0, false, true, true, true},     // out of range
-        {R"({"musicVolume": -1})", 8, 8, 0, false, true, true, true},
-        {R"({"musicVolume": 5.5})", 8, 8, 0, false, true, true, true},                         // not whole
-        {R"({"windowScale": 5, "fullscreen": "yes"})", 8, 8, 0, false, true, true, true},
-        {R"({"effectsVolume": "8"})", 8, 8, 0, false, true, true, true},
+        {"{}", none, 8, 8, 0, false, true, true, false},
+        {R"({"musicVolume": 0, "effectsVolume": 10, "windowScale": 3})", none, 0, 10, 3, false, true, true, false},
+        {R"({"fullscreen": true, "fitFullscreen": false, "muteInBackground": false})", none, 8, 8, 0, true, false, false, false},
+        {R"({"musicVolume": 11, "effectsVolume": 4})", none, 8, 4, 0, false, true, true, true},     // out of range
+        {R"({"musicVolume": -1})", none, 8, 8, 0, false, true, true, true},
+        {R"({"musicVolume": 5.5})", none, 8, 8, 0, false, true, true, true},                         // not whole
+        {R"({"windowScale": 5, "fullscreen": "yes"})", none, 8, 8, 0, false, true, true, true},
+        {R"({"effectsVolume": "8"})", none, 8, 8, 0, false, true, true, true},
+        {R"({"language": "en"})", Language::English, 8, 8, 0, false, true, true, false},
+        {R"({"language": "ja", "future": [1, 2]})", Language::Japanese, 8, 8, 0, false, true, true, false},
+        {R"({"language": "fr", "musicVolume": 2})", none, 2, 8, 0, false, true, true, true},
+        {R"({"language": 3})", none, 8, 8, 0, false, true, true, true},
+        {R"(["language", "en"])", none, 8, 8, 0, false, true, true, true},                          // not an object
+        {R"({"language": "en", "musicVolume": 2)", none, 8, 8, 0, false, true, true, true},        // cut short
+        {"", none, 8, 8, 0, false, true, true, true},
     };
     for (const auto& c : cases) {
         std::string warning, kept;
         const PlayerSettings s = ParseSettingsText(c.text, warning, kept);
+        EXPECT_EQ(s.language, c.language) << c.text;
         EXPECT_EQ(s.musicLevel, c.music) << c.text;
         EXPECT_EQ(s.effectsLevel, c.effects) << c.text;
         EXPECT_EQ(s.windowScale, c.scale) << c.text;

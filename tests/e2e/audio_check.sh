@@ -36,7 +36,9 @@ cp "$work/game/sound/music/title.mp3" "$work/game/sound/blip.mp3"
 cp "$work/game/sound/music/title.mp3" "$work/game/sound/extra.mp3"
 set +e
 "$check" "$work/game" "$work/game-pac" > "$work/out.txt" 2> "$work/err.txt"
+code=$?
 set -e
+[ "$code" -eq 1 ] || fail "a changed and a missing file: expected exit code 1, got $code"
 expect "FAIL sound/blip.mp3: differs in $work/game-pac"
 expect "FAIL sound/extra.mp3: is missing from $work/game-pac"
 

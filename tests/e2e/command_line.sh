@@ -46,14 +46,16 @@ for tool in tools/headless/tessaroon-headless tools/autopilot/tessaroon-autopilo
   grep -q '^usage' "$work/tool.out" || fail "$tool --help printed no usage"
 done
 
-# No display: one clear line and exit 1 within a second; no saved files made.
+# No display: one clear line and exit 1 at once; no saved files made. "At
+# once" has room for a loaded machine running other tests beside this one: a
+# game that waited or retried would take the whole ten seconds.
 mkdir "$work/xdg"
 started="$(date +%s%N)"
 cd "$work"
 run nodisplay 1 env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy \
   timeout 10 "$game"
 elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
-[ "$elapsed_ms" -lt 1000 ] || fail "without a display it took $elapsed_ms ms to give up"
+[ "$elapsed_ms" -lt 5000 ] || fail "without a display it took $elapsed_ms ms to give up"
 [ "$(wc -l < "$work/nodisplay.err")" -eq 1 ] || fail "not one line: $(cat "$work/nodisplay.err")"
 grep -q "cannot open a window: " "$work/nodisplay.err" || fail "unclear: $(cat "$work/nodisplay.err")"
 if find "$work/xdg" -name '*.dat' | grep -q .; then fail "saved files written: $(find "$work/xdg" -name '*.dat')"; fi

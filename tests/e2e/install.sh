@@ -74,7 +74,6 @@ start_xvfb
 XDG_DATA_HOME="$work/xdg-window" SDL_AUDIODRIVER=dummy "$work/moved/bin/tessaroon" &
 game_pid=$!
 find_game_window
-sleep 0.5
 escape_ends_game
 [ -f "$work/xdg-window/tessaroon/Config.dat" ] || fail "the windowed game kept no saved files"
 

@@ -21,11 +21,7 @@ start_xvfb
 SDL_AUDIODRIVER=dummy "$root/scripts/play.sh" > "$work/play.out" 2>&1 &
 game_pid=$!
 find_game_window
-sleep 1
-press F12
-for _ in $(seq 50); do ls "$XDG_DATA_HOME"/tessaroon/screenshots/tessaroon-*.png >/dev/null 2>&1 && break; sleep 0.1; done
-shot="$(ls "$XDG_DATA_HOME"/tessaroon/screenshots/tessaroon-*.png 2>/dev/null | head -n 1)"
-[ -n "$shot" ] || fail "F12 saved no screenshot: $(cat "$work/play.out")"
+shot="$(screenshot_until "$XDG_DATA_HOME/tessaroon/screenshots")" || fail "F12 saved no screenshot: $(cat "$work/play.out")"
 [[ "$(basename "$shot")" =~ ^tessaroon-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "screenshot named $(basename "$shot")"
 [ "$(od -An -tx1 -N4 "$shot" | tr -d ' ')" = "89504e47" ] || fail "the screenshot is not a PNG"
 escape_ends_game

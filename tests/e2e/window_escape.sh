@@ -20,6 +20,5 @@ find_game_window
 title="$(xdotool getwindowname "$window")"
 [ "$title" = "Tessaroon ver1.02" ] || { echo "window title is \"$title\""; exit 1; }
 
-sleep 0.5
 escape_ends_game
 echo "window test ok: \"$title\", Escape -> 0"

@@ -19,6 +19,27 @@ for lang in ja en; do
   "$headless" --game "$work/headless-$lang" --frames 130 --lang "$lang" --shot "125:$work/$lang.png"
 done
 
+# menu_language ja|en|any SHOT: the window's title menu is that language's
+# (nearer to its title than to the other's; any: one of the two at all).
+export COMPARE_SCREENS_CACHE="$work/decoded"   # the two titles decoded once
+menu_language() {
+  E2E_DIR="$here" python3 - "$2" "$work/ja.png" "$work/en.png" "$1" "$locale" <<'PY'
+import os, sys
+sys.path.insert(0, os.environ["E2E_DIR"])
+from compare_screens import read_png
+shot, ja, en, expected, locale = sys.argv[1:]
+def differing(a, b):
+    ra, rb = read_png(a)[2], read_png(b)[2]
+    return sum(ra[y][3 * x:3 * x + 3] != rb[y][3 * x:3 * x + 3] for y in range(170, 356) for x in range(370, 626))
+near = {"ja": differing(shot, ja), "en": differing(shot, en)}
+print(f"LANG={locale}: {near['ja']} pixels of the menu differ from the ja title, {near['en']} from the en")
+if expected == "any":
+    sys.exit(0 if min(near.values()) <= 1000 else 1)
+other = "en" if expected == "ja" else "ja"
+sys.exit(0 if near[expected] < near[other] else 1)
+PY
+}
+
 start_xvfb
 for locale in ja_JP.UTF-8 en_US.UTF-8 C; do
   game_copy "$game" "$work/window-$locale" link
@@ -30,36 +51,13 @@ for locale in ja_JP.UTF-8 en_US.UTF-8 C; do
   shots="$XDG_DATA_HOME/tessaroon/screenshots"
   expected=en
   [ "$locale" = ja_JP.UTF-8 ] && expected=ja
-  # On a loaded machine the title may still be fading in after a while: F12
-  # again until the menu shows one of the two languages' titles.
-  verdict=2
-  for attempt in $(seq 10); do
-    sleep 1
-    press F12
-    for _ in $(seq 50); do [ "$(ls "$shots"/tessaroon-*.png 2>/dev/null | wc -l)" -ge "$attempt" ] && break; sleep 0.1; done
-    shot="$(ls -t "$shots"/tessaroon-*.png 2>/dev/null | head -n 1)"
-    [ -s "$shot" ] || { echo "LANG=$locale: F12 saved no screenshot"; exit 1; }
-    # The menu's words decide: the window's title menu is the expected
-    # language's and not the other's (2: neither yet).
-    verdict=0
-    E2E_DIR="$here" python3 - "$shot" "$work/ja.png" "$work/en.png" "$expected" "$locale" <<'PY' || verdict=$?
-import os, sys
-sys.path.insert(0, os.environ["E2E_DIR"])
-from compare_screens import read_png
-shot, ja, en, expected, locale = sys.argv[1:]
-def differing(a, b):
-    ra, rb = read_png(a)[2], read_png(b)[2]
-    return sum(ra[y][3 * x:3 * x + 3] != rb[y][3 * x:3 * x + 3] for y in range(170, 356) for x in range(370, 626))
-near = {"ja": differing(shot, ja), "en": differing(shot, en)}
-other = "en" if expected == "ja" else "ja"
-print(f"LANG={locale}: {near[expected]} pixels of the menu differ from the {expected} title, {near[other]} from the {other}")
-if min(near.values()) > 1000:
-    sys.exit(2)
-sys.exit(0 if near[expected] < near[other] else 1)
-PY
-    [ "$verdict" = 2 ] || break
-  done
+  # On a loaded machine the title may still be fading in: F12 again until the
+  # menu shows one of the two languages' titles.
+  verdict=0
+  shot="$(screenshot_until "$shots" menu_language any)" || verdict=2
+  [ "$verdict" = 2 ] || menu_language "$expected" "$shot" || verdict=1
   escape_ends_game
+  [ "$verdict" != 2 ] || { echo "LANG=$locale: no title menu showed"; exit 1; }
   [ "$verdict" = 0 ] || { echo "LANG=$locale: the title menu is not the $expected one"; exit 1; }
 done
 echo "window language ok: the locale picks Japanese for ja_JP, English for en_US and C"

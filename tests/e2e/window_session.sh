@@ -19,8 +19,9 @@ trap cleanup EXIT
 game_copy "$game" "$work/window" link
 game_copy "$game" "$work/headless" link
 
-# The headless runner: at 16 ms a frame, confirm at 2 s, pause at 10 s (well
-# past the title card and Ready, whatever the real clock adds), shot at 10.5 s.
+# The headless runner: at 16 ms a frame, the title at 1.9 s, confirm at 2 s,
+# stage 1 in play at 9.6 s, pause at 10 s (well past the title card and Ready,
+# whatever the real clock adds), shot at 10.5 s.
 cat > "$work/session.txt" <<'SCRIPT'
 0 -
 125 a
@@ -30,6 +31,7 @@ cat > "$work/session.txt" <<'SCRIPT'
 SCRIPT
 # Both in English: the window as the C locale gives it, the runner by --lang.
 "$headless" --game "$work/headless" --frames 660 --input "$work/session.txt" --lang en \
+  --shot 120:"$work/headless-title.png" --shot 600:"$work/headless-play.png" \
   --shot 655:"$work/headless.png" --state "$work/state.json"
 grep -q '"scene": 1' "$work/state.json" || { echo "headless run is not on a stage:"; cat "$work/state.json"; exit 1; }
 grep -q '"paused": 1' "$work/state.json" || { echo "headless run is not paused:"; cat "$work/state.json"; exit 1; }
@@ -41,22 +43,34 @@ export XDG_DATA_HOME="$work/xdg"
 env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C SDL_AUDIODRIVER=dummy "$program" &
 game_pid=$!
 find_game_window
-sleep 2
-press z          # the first menu item: stages-only play
-sleep 8
-press p          # pause
-sleep 0.5
-press F12        # the paused screen -> $XDG_DATA_HOME/tessaroon/screenshots/tessaroon-*.png
-shots="$XDG_DATA_HOME/tessaroon/screenshots"
-for _ in $(seq 50); do ls "$shots"/tessaroon-*.png >/dev/null 2>&1 && break; sleep 0.1; done
-shot="$(ls "$shots"/tessaroon-*.png 2>/dev/null | head -n 1)"
-[ -s "$shot" ] || { echo "F12 saved no screenshot"; exit 1; }
+shots="$XDG_DATA_HOME/tessaroon/screenshots"   # F12 saves there
+
+# nearer A B SHOT: the screenshot is nearer to the headless screen A than to B.
+export COMPARE_SCREENS_CACHE="$work/decoded"
+nearer() { python3 "$here/compare_screens.py" "$3" "$work/$1" --nearer-than "$work/$2"; }
+
+# Each state is waited for on screen, and a key is pressed again until what it
+# does shows: a press while the game is still loading or fading can go unseen.
+screenshot_until "$shots" nearer headless-title.png headless-play.png > /dev/null \
+  || { echo "the title menu never showed"; exit 1; }
+for _ in $(seq 10); do
+  press z        # the first menu item: stages-only play
+  sleep 1        # the title takes a moment to fade
+  shot="$(screenshot_until "$shots")"
+  nearer headless-title.png headless-play.png "$shot" > /dev/null || break
+done
+screenshot_until "$shots" nearer headless-play.png headless.png > /dev/null \
+  || { echo "stage 1 never came into play"; exit 1; }
+for _ in $(seq 10); do
+  press p        # pause
+  shot="$(screenshot_until "$shots")"
+  nearer headless.png headless-play.png "$shot" > /dev/null && break
+done
 cp "$shot" "$work/window.png"
 press p          # resume
 press Right 0.8
 press x
 press z
-sleep 0.3
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended before Escape"; exit 1; }
 escape_ends_game
 [ -z "$(find "$work/window" -newer "$work/session.txt" -name '*.png')" ] || { echo "a screenshot went into the game"; exit 1; }

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""The floors of src/: every quoted include runs down or stays in its folder.
+"""The floors of src/: every include runs down or stays in its folder.
 
 A folder may include its own headers and those of folders on lower floors,
 never a folder on its own floor or above. main.cpp alone stands on the top
 floor, above app. Tools, tests and benchmarks stand outside the house and may
 include any floor. The folder graph of the includes must also be free of
-circles. Run with the source tree's root as the only argument; prints every
-upward include and circle found and exits 1 when there is one.
+circles. Both forms of include count, "core/x.h" and <core/x.h>; an include
+in angle brackets whose first folder is not one of src/ (<SDL2/SDL.h>) is a
+library's. Run with the source tree's root as the only argument; prints every
+upward include and circle found and exits 1 when there is one, or when the
+tree has no src/ or no include between its folders to check.
 """
 import os
 import re
@@ -25,7 +28,7 @@ FLOORS = {
     "main.cpp": 7,
 }
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".inc")
 
 
@@ -49,7 +52,14 @@ def includes(src):
                     found = INCLUDE.match(line)
                     if not found:
                         continue
-                    target = found.group(1)
+                    quoted, angled = found.groups()
+                    if angled is not None:
+                        first = angled.split("/", 1)[0]
+                        if "/" not in angled or not os.path.isdir(os.path.join(src, first)):
+                            continue  # the standard library's or another library's
+                        target = angled
+                    else:
+                        target = quoted
                     # A bare name is a header beside the file: its own folder.
                     there = target.split("/", 1)[0] if "/" in target else here
                     yield rel, number, here, there
@@ -87,6 +97,9 @@ def main():
         print("usage: include_floors.py SOURCE_ROOT", file=sys.stderr)
         return 2
     src = os.path.join(sys.argv[1], "src")
+    if not os.path.isdir(src):
+        print(f"{src} is not a directory: nothing to check")
+        return 1
     problems = []
     edges = {}
     for rel, number, here, there in includes(src):
@@ -106,6 +119,9 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
+        return 1
+    if not edges:
+        print(f"no include between the folders of {src}: nothing was checked")
         return 1
     print(f"{sum(len(v) for v in edges.values())} folder-to-folder links, all downward")
     return 0

@@ -2,9 +2,11 @@
 # The playthrough proofs neither read nor change what a player left in the game
 # trees: every tree given gets a player's files planted (a high-score table no
 # run can top, story progress to the last stage, a configuration with no
-# buttons mapped on the hard difficulty, a settings file, a save temporary of a
-# killed game, a screenshot), the proofs are replayed on it, and the trees must
-# come out as they went in. The planted files are removed afterwards, whatever
+# buttons mapped on the hard difficulty, settings that choose English, a save
+# temporary of a killed game, a screenshot), the proofs are replayed on it, and
+# the trees must come out as they went in. The planted English is seen: a whole
+# copy of a tree plays in it, while the proofs' copies play in the runner's
+# Japanese, as a copy that took the player's files with it would not. The planted files are removed afterwards, whatever
 # happened, and any the tree held before are put back.
 # Usage: planted_saves.sh TESSAROON_HEADLESS TREE...
 set -euo pipefail
@@ -41,7 +43,7 @@ plant() {
     words $((4000000000 - row)) 0 0 0 0    # a score and a zero date
   done > "$tree/RankData.dat"
   cp "$tree/RankData.dat" "$tree/RankData.dat.tmp-999999"
-  echo '{"fullscreen": true, "volume": 0}' > "$tree/Settings.json"
+  echo '{"language": "en", "fullscreen": true, "musicVolume": 0}' > "$tree/Settings.json"
   echo "an old F12 screenshot" > "$tree/screenshot.png"
 }
 
@@ -56,6 +58,28 @@ for i in "${!trees[@]}"; do
   done
   plant "${trees[$i]}"
   listing "${trees[$i]}" > "$kept/$i.before"
+done
+
+# options_shot GAME SHOT [runner arguments...]: the options screen.
+options_shot() {
+  local game="$1" shot="$2"
+  shift 2
+  "$headless" --game "$game" --frames 70 --input "$here/options_screen.txt" --shot "60:$shot" "$@" \
+    || fail "the options screen of $game"
+}
+seen="$kept/seen"
+for i in "${!trees[@]}"; do
+  mkdir -p "$seen/$i"
+  cp -r "${trees[$i]}" "$seen/$i/whole"
+  game_copy "${trees[$i]}" "$seen/$i/copy" copy   # as the proofs copy a tree
+  options_shot "$seen/$i/whole" "$seen/$i/whole.png"
+  options_shot "$seen/$i/copy" "$seen/$i/copy.png"
+  options_shot "$seen/$i/copy" "$seen/$i/japanese.png" --lang ja
+  python3 "$here/screens.py" differ "$seen/$i/japanese.png" "$seen/$i/whole.png" 80 100 600 330 0.05 \
+    || fail "the planted settings are not read: a whole copy of ${trees[$i]} does not play in English"
+  python3 "$here/screens.py" same "$seen/$i/japanese.png" "$seen/$i/copy.png" \
+    || fail "the proofs' copy of ${trees[$i]} plays with the player's settings"
+  rm -rf "$seen/$i/whole" "$seen/$i/copy"
 done
 
 "$here/stages_play.sh" "$headless" "${trees[@]}"

@@ -1,16 +1,20 @@
 // The settings screen as a player uses it from the options screen: values
-// change at once, a row of the controls takes the next key pressed (moving it
-// from the button that had it), restore defaults, and Back keeps it all.
+// change at once, the language switches every word and picture at once, the
+// fullscreen row wins over the command line, a row of the controls takes the
+// next key or button pressed (moving it from the button that had it) or gives
+// up after a while, restore defaults, and Back keeps it all.
 #include "menu_game.h"
 
 #include "core/control_binding.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/language.h"
 #include "core/language_choice.h"
 #include "core/settings_apply.h"
 #include "core/settings_file.h"
 #include "menus/config_screen.h"
 #include "platform/platform.h"
+#include "support/bmp_writer.h"
 
 #include <filesystem>
 
@@ -19,6 +23,12 @@ namespace {
 constexpr int D = ButtonDown;
 constexpr int U = ButtonUp;
 constexpr int R = ButtonRight;
+constexpr int L = ButtonLeft;
+
+// Where the screen draws: the first row's label, the values, and the rows'
+// pitch (the controls pages set their rows as the main page does).
+constexpr int LabelX = 64, FirstRowY = 104;
+constexpr int ValueX = 360, FirstControlY = 104, RowPitch = 32;
 
 class SettingsScreenTest : public MenuGame {
 protected:
@@ -36,6 +46,9 @@ protected:
     }
     void TearDown() override
     {
+        ApplyLanguage(Language::Japanese);
+        CommandLineOverrides = RunOverrides{};
+        SetScriptedPress(-1, -1);
         Settings = PlayerSettings{};
         ApplySettings();
         MenuGame::TearDown();
@@ -44,7 +57,24 @@ protected:
     {
         for (int i = 0; i < times; ++i) Press(D);
     }
+    // The text drawn at (x, y) in the next frame; empty when none is.
+    std::string TextDrawnAt(int x, int y)
+    {
+        const std::vector<DrawnText> texts = TextsOfFrame(0);
+        const DrawnText* text = TextAt(texts, x, y);
+        return text != nullptr ? text->text : std::string();
+    }
+    static Rgb PixelShown(int x, int y)
+    {
+        Rgb pixel{};
+        int r = -1, g = -1, b = -1;
+        EXPECT_TRUE(PresentedPixel(x, y, r, g, b));
+        pixel.r = static_cast<uint8_t>(r), pixel.g = static_cast<uint8_t>(g), pixel.b = static_cast<uint8_t>(b);
+        return pixel;
+    }
 };
+
+bool Same(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 TEST_F(SettingsScreenTest, LevelsChangeAtOnceAndBackKeepsThem)
 {
@@ -111,6 +141,102 @@ TEST_F(SettingsScreenTest, ControlsListTheDirectionsInOrderThenOnlyTheActionsInU
     ASSERT_NE(waiting, nullptr);
     EXPECT_EQ(waiting->text, "Press a button...");
     ApplyLanguage(Language::Japanese);
+}
+
+TEST_F(SettingsScreenTest, TheLanguageRowSwitchesWordsAndPicturesAtOnceAndBackSavesIt)
+{
+    // The screen's background in English: one colour the Japanese one never shows.
+    const Rgb english{200, 30, 90};
+    ASSERT_TRUE(WriteBmp("graphic/en/title/settings.bmp", 640, 480, [&](int, int) { return english; }));
+    ApplyLanguage(Language::Japanese);
+    const std::string japaneseLabel = TextDrawnAt(LabelX, FirstRowY);
+    ASSERT_FALSE(japaneseLabel.empty());
+    ASSERT_FALSE(Same(PixelShown(5, 5), english));
+
+    Down(6);  // Language
+    Press(R);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(Settings.language, Language::English);
+    EXPECT_NE(TextDrawnAt(LabelX, FirstRowY), japaneseLabel) << "the rows speak English at once";
+    EXPECT_TRUE(Same(PixelShown(5, 5), english)) << "the pictures are read again in English";
+
+    Press(L);
+    EXPECT_EQ(CurrentLanguage(), Language::Japanese);
+    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY), japaneseLabel);
+    EXPECT_FALSE(Same(PixelShown(5, 5), english)) << "and back in Japanese";
+
+    Press(R);
+    Down(3);  // Back
+    Press(ButtonA);
+    EXPECT_FALSE(ConfigScreen.inSettings);
+    const std::string file = ReadFileBytes(SettingsFileName);
+    EXPECT_NE(file.find("\"language\": \"en\""), std::string::npos) << file;
+}
+
+TEST_F(SettingsScreenTest, TheFullscreenRowFlipsAtOnceOverTheCommandLinesChoice)
+{
+    CommandLineOverrides.fullscreen = false;  // --window for this run
+    ApplySettings();
+    ASSERT_FALSE(CurrentDisplayChoice().fullscreen);
+    Down(3);  // Fullscreen
+    Press(ButtonA);
+    EXPECT_TRUE(CurrentDisplayChoice().fullscreen) << "confirm flips the switch";
+    EXPECT_TRUE(Settings.fullscreen);
+    EXPECT_FALSE(CommandLineOverrides.fullscreen.has_value()) << "the player's choice now, not the command line's";
+    Press(L);
+    EXPECT_FALSE(CurrentDisplayChoice().fullscreen) << "left or right flip it too";
+    Press(R);
+    EXPECT_TRUE(CurrentDisplayChoice().fullscreen);
+    Down(6);  // Back
+    Press(ButtonA);
+    const std::string file = ReadFileBytes(SettingsFileName);
+    EXPECT_NE(file.find("\"fullscreen\": true"), std::string::npos) << file;
+}
+
+TEST_F(SettingsScreenTest, ARowWaitingForAKeyGivesUpAfterFiveSecondsAndBindsNothing)
+{
+    const ControlMap defaults = DefaultControlMap();
+    Down(7);  // Keyboard controls
+    Press(ButtonA);
+    const std::string bound = TextDrawnAt(ValueX, FirstControlY);
+    ASSERT_EQ(bound, KeyName(defaults.keys[3]));  // the first row is Up
+    Press(ButtonA);  // the first row waits for a key
+    const int started = MillisecondTick();
+    ASSERT_NE(TextDrawnAt(ValueX, FirstControlY), bound) << "the row shows that it waits";
+    ASSERT_TRUE(RunUntil([&] { return MillisecondTick() - started >= 4800; }, 1000));
+    EXPECT_NE(TextDrawnAt(ValueX, FirstControlY), bound) << "still waiting before five seconds";
+    ASSERT_TRUE(RunUntil([&] { return TextDrawnAt(ValueX, FirstControlY) == bound; }, 100))
+        << "the row never gave up";
+    EXPECT_LE(MillisecondTick() - started, 5300);
+
+    SetScriptedPress(defaults.keys[4], -1);  // too late: no row takes it
+    RunFrameWith(0);
+    SetScriptedPress(-1, -1);
+    RunFrameWith(0);
+    EXPECT_EQ(CurrentControlMap().keys, defaults.keys);
+    EXPECT_FALSE(Settings.keys.has_value());
+}
+
+TEST_F(SettingsScreenTest, TheControllerPageBindsButtonsAndLeavesTheKeyboardAlone)
+{
+    const ControlMap defaults = DefaultControlMap();
+    Down(8);  // Controller controls
+    Press(ButtonA);
+    Down(5);  // Up, Down, Left, Right, Attack, then Jump: bit 0x20
+    Press(ButtonA);
+    const int button = defaults.padButtons[5] == 9 ? 10 : 9;
+    SetScriptedPress(defaults.keys[0], -1);  // a key is not a controller's button
+    RunFrameWith(0);
+    SetScriptedPress(-1, button);
+    RunFrameWith(0);
+    SetScriptedPress(-1, -1);
+    for (int frame = 0; frame < 3; ++frame) RunFrameWith(0);
+    EXPECT_EQ(CurrentControlMap().padButtons[5], button);
+    EXPECT_EQ(CurrentControlMap().keys, defaults.keys) << "the keyboard is untouched";
+    ASSERT_TRUE(Settings.padButtons.has_value());
+    EXPECT_EQ((*Settings.padButtons)[5], PadButtonName(button));
+    EXPECT_FALSE(Settings.keys.has_value());
+    EXPECT_EQ(TextDrawnAt(ValueX, FirstControlY + 5 * RowPitch), PadButtonName(button));
 }
 
 } // namespace

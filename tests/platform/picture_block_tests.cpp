@@ -100,8 +100,6 @@ TEST_F(PictureBlockTest, ABlockShowsWhatItsCellsShow)
         {"past the screen's top left", -6, -3, 0, 0, 4, 4, BlendNone, 0},
         {"a range beyond the block", 3, 3, -2, 1, 9, 9, BlendNone, 0},
         {"at full alpha", 5, 6, 0, 0, 4, 4, BlendAlpha, 255},
-        {"faded, cell by cell", 5, 6, 0, 0, 4, 4, BlendAlpha, 120},
-        {"inverted, cell by cell", 5, 6, 0, 1, 4, 4, BlendInvertedAlpha, 255},
     };
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +114,58 @@ TEST_F(PictureBlockTest, ABlockShowsWhatItsCellsShow)
             DrawPictureBlock(block, c.x, c.y, c.firstColumn, c.firstRow, c.endColumn, c.endRow, true);
         });
         EXPECT_EQ(Differing(asBlock, cellByCell), 0);
+    }
+}
+
+// A block that fades or inverts shows its cells blended over the screen: the
+// pixels expected are worked out by hand from the colours below.
+TEST_F(PictureBlockTest, FadedAndInvertedBlocksShowTheirCellsBlended)
+{
+    // Two 4 x 4 cells of one colour each, their top left pixel black (cut out).
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool cut = x % 4 == 0 && y == 0;
+            pixels.push_back(cut ? Rgb{0, 0, 0} : x < 4 ? Rgb{200, 100, 0} : Rgb{40, 80, 160});
+        }
+    }
+    WriteBmp24("two.bmp", 8, 4, pixels);
+    const std::vector<int> two = LoadPictureCells("two.bmp", 2, 2, 1, 4, 4);
+    ASSERT_EQ(two.size(), 2u);
+    PictureBlock small;
+    small.cells = 2;
+    small.cellSize = 4;
+    small.handles = {two[0], two[1], -1, two[0]};  // column by column: the right column's top is empty
+
+    const Rgb ground{0, 0, 100};
+    // Faded to 120 of 255: colour x 120/255 + ground x 135/255.
+    const Rgb fadedFirst{94, 47, 53}, fadedSecond{19, 38, 128};
+    // Inverted: 255 minus each part.
+    const Rgb invertedFirst{55, 155, 255}, invertedSecond{215, 175, 95};
+    const struct {
+        const char* name;
+        int mode, parameter, firstRow;
+        Rgb firstCell, secondCell, rightColumn;
+    } cases[] = {
+        {"faded", BlendAlpha, 120, 0, fadedFirst, fadedSecond, fadedFirst},
+        {"inverted", BlendInvertedAlpha, 255, 0, invertedFirst, invertedSecond, invertedFirst},
+        {"inverted, from the second row", BlendInvertedAlpha, 255, 1, ground, invertedSecond, invertedFirst},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearScreen();
+        SetBlend(BlendNone, 0);
+        FillRect(0, 0, 32, 32, ground);
+        SetBlend(c.mode, c.parameter);
+        DrawPictureBlock(small, 8, 8, 0, c.firstRow, 2, 2, true);
+        SetBlend(BlendNone, 0);
+        EXPECT_TRUE(Near(PixelAt(10, 10), c.firstCell)) << "the top left cell";
+        EXPECT_TRUE(Near(PixelAt(10, 14), c.secondCell)) << "the cell below it";
+        EXPECT_TRUE(Near(PixelAt(14, 14), c.rightColumn)) << "the right column's cell";
+        EXPECT_TRUE(Near(PixelAt(14, 10), ground)) << "the empty cell";
+        EXPECT_TRUE(Near(PixelAt(12, 12), ground)) << "a cut-out pixel";
+        EXPECT_TRUE(Near(PixelAt(8, 12), ground)) << "a cut-out pixel";
+        EXPECT_TRUE(Near(PixelAt(20, 20), ground)) << "beyond the block";
     }
 }
 

@@ -52,6 +52,9 @@ static bool WriteTitlePictures(const std::string& dir)
     ok = ok && WriteBmp(title + "config.bmp", 640, 480, [](int x, int y) {
         return Rgb{10, static_cast<uint8_t>(40 + y / 6), static_cast<uint8_t>(30 + x / 16)};
     });
+    ok = ok && WriteBmp(title + "settings.bmp", 640, 480, [](int x, int y) {
+        return Rgb{30, static_cast<uint8_t>(30 + y / 6), static_cast<uint8_t>(40 + x / 16)};
+    });
     return ok;
 }
 
