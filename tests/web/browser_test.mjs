@@ -6,11 +6,9 @@
 // Usage: node browser_test.mjs WEB_DIR TITLE.png STAGE.png [WORK_DIR]
 //   TITLE.png, STAGE.png: the headless runner's screens (English) of the title
 //   and of stage 1 in play, standing.
-import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { extname, join, normalize, resolve, sep } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { openBrowser, poll } from './browser.mjs';
 import { differingShare, readPng } from './png.mjs';
 
 const [webDir, titleFile, stageFile, workDir] = process.argv.slice(2);
@@ -18,7 +16,6 @@ if (!stageFile) {
   console.error('usage: node browser_test.mjs WEB_DIR TITLE.png STAGE.png [WORK_DIR]');
   process.exit(2);
 }
-const root = resolve(webDir);
 const title = readPng(readFileSync(titleFile));
 const stage = readPng(readFileSync(stageFile));
 // The screens may differ where the game moves in real time (the stars, the
@@ -31,55 +28,14 @@ const StatusLimit = 0.02;
 // The settings' first value; the test turns it down one step.
 const DefaultMusicVolume = 8;
 
-// ---- a loopback server for the build's files ----
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.txt': 'text/plain' };
-let served = 0;
-const server = createServer((request, response) => {
-  const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-  const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-  if (!file.startsWith(root + sep)) {
-    response.writeHead(403).end();
-    return;
-  }
-  try {
-    const body = readFileSync(file);
-    served += body.length;
-    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' }).end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((done) => server.listen(0, '127.0.0.1', done));
-const address = `http://127.0.0.1:${server.address().port}/`;
-
-const profile = mkdtempSync(join(tmpdir(), 'tessaroon-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-         // WebGL without a GPU: Chromium's software GL must be asked for now.
-         '--enable-unsafe-swiftshader', '--lang=en-US', `--user-data-dir=${profile}`],
-  defaultViewport: { width: 640, height: 480, deviceScaleFactor: 1 },
-});
+const opened = await openBrowser(webDir);
+const { browser, address } = opened;
 
 const problems = [];
 let failed = false;
 function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
   if (!ok) failed = true;
-}
-
-async function poll(what, probe, seconds) {
-  const deadline = Date.now() + seconds * 1000;
-  let last;
-  while (Date.now() < deadline) {
-    last = await probe();
-    if (last.ok) return last;
-    await new Promise((done) => setTimeout(done, 50));
-  }
-  return { ...last, ok: false, timedOut: what };
 }
 
 let shotIndex = 0;
@@ -107,19 +63,22 @@ async function press(page, key) {
 async function startToTitle(page) {
   const loaded = Date.now();
   await page.goto(address, { waitUntil: 'load' });
-  const ready = await poll('the start overlay', async () => ({ ok: (await pageState(page)) === 'ready' }), 30);
-  check(ready.ok, 'the page loads and shows its start overlay');
+  const ready = await poll(async () => ({ ok: (await pageState(page)) === 'ready' }), 30);
+  const readySeconds = (Date.now() - loaded) / 1000;
+  check(ready.ok, `the page loads and shows its start overlay (${readySeconds.toFixed(2)} s)`);
   if (!ready.ok) return { ok: false };
   const overlay = await page.evaluate(() => document.getElementById('start-words').textContent);
   check(overlay === 'Click or press a key to play', `the overlay says "${overlay}"`);
+  const pressed = Date.now();
   await press(page, 'Space');
-  const shown = await poll('the title', async () => {
+  const shown = await poll(async () => {
     const share = differingShare(await screen(page), title);
     return { ok: share <= ScreenLimit, share };
   }, 20);
   const seconds = (Date.now() - loaded) / 1000;
   check(shown.ok, `the title appears and matches the headless runner's (${(shown.share ?? 1).toFixed(4)} of the ` +
                   `pixels differ, limit ${ScreenLimit}) ${seconds.toFixed(2)} s after the page was asked for`);
+  console.log(`figure: the title ${((Date.now() - pressed) / 1000).toFixed(2)} s after the key on the overlay`);
   return { ok: shown.ok, seconds };
 }
 
@@ -134,9 +93,9 @@ try {
   // ---- title, then stage 1 ----
   const first = await startToTitle(page);
   if (first.ok) {
-    console.log(`figure: title ${first.seconds.toFixed(2)} s after load; ${(served / 1e6).toFixed(1)} MB fetched`);
+    console.log(`figure: title ${first.seconds.toFixed(2)} s after load; ${(opened.served() / 1e6).toFixed(1)} MB fetched`);
     await press(page, 'z');
-    const inPlay = await poll('stage 1 in play', async () => {
+    const inPlay = await poll(async () => {
       const shown = await screen(page);
       const share = differingShare(shown, stage);
       const status = differingShare(shown, stage, StatusArea);
@@ -154,7 +113,7 @@ try {
     await press(page, 'ArrowLeft');
     await press(page, 'ArrowUp');
     await press(page, 'z');
-    const stored = await poll('the settings stored', async () => {
+    const stored = await poll(async () => {
       const count = await page.evaluate(() => window.tessaroon.savedFilesStored);
       return { ok: count > storedBefore };
     }, 10);
@@ -176,12 +135,29 @@ try {
     const playing = await page.evaluate(() => window.tessaroon.state === 'playing');
     check(playing, 'the game plays on after the reload');
   }
+  // ---- a browser without WebAssembly, or without storage ----
+  const bare = await browser.newPage();
+  await bare.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await bare.goto(address, { waitUntil: 'load' });
+  const noWasm = await bare.evaluate(() => [window.tessaroon.state, document.getElementById('message').textContent]);
+  check(noWasm[0] === 'failed' && noWasm[1].includes('WebAssembly'),
+        `without WebAssembly the page says so ("${noWasm[1]}")`);
+  await bare.close();
+  const forgetful = await browser.newPage();
+  await forgetful.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  await forgetful.goto(address, { waitUntil: 'load' });
+  const noStorage = await poll(async () => {
+    const [state, message] = await forgetful.evaluate(
+      () => [window.tessaroon.state, document.getElementById('message').textContent]);
+    return { ok: state === 'ready' && message.includes('lost'), message };
+  }, 30);
+  check(noStorage.ok, `without storage the page says so and still offers to play ("${noStorage.message}")`);
+  await forgetful.close();
+
   check(problems.length === 0, `the page logs no error${problems.length ? ':\n  ' + problems.join('\n  ') : ''}`);
 } catch (error) {
   check(false, `the test ran to its end (${error.stack || error})`);
 } finally {
-  await browser.close();
-  server.close();
-  rmSync(profile, { recursive: true, force: true });
+  await opened.close();
 }
 process.exit(failed ? 1 : 0);
