@@ -135,6 +135,20 @@ try {
     const playing = await page.evaluate(() => window.tessaroon.state === 'playing');
     check(playing, 'the game plays on after the reload');
   }
+  // ---- a Japanese browser gets the overlay in Japanese ----
+  const japanese = await browser.newPage();
+  await japanese.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'ja-JP' });
+    Object.defineProperty(navigator, 'languages', { get: () => ['ja-JP', 'ja'] });
+  });
+  await japanese.goto(address, { waitUntil: 'load' });
+  const inJapanese = await poll(async () => {
+    const words = await japanese.evaluate(() => document.getElementById('start-words').textContent);
+    return { ok: words === 'クリックするかキーを押すとはじまります', words };
+  }, 30);
+  check(inJapanese.ok, `a Japanese browser's overlay says "${inJapanese.words}"`);
+  await japanese.close();
+
   // ---- a browser without WebAssembly, or without storage ----
   const bare = await browser.newPage();
   await bare.evaluateOnNewDocument(() => { delete window.WebAssembly; });
