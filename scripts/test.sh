@@ -5,9 +5,11 @@
 #      end-to-end, real window under Xvfb, install, the bundled game's proofs),
 #   2. the README's own commands: the play command in a window under Xvfb, the
 #      .deb built, checked and installed,
-#   3. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#   3. the browser build (build-web/) and its tests: Shift-JIS as on the
+#      desktop, the page played in headless Chromium,
+#   4. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #      and the monkey soak on the bundled game under both,
-#   4. every fuzzer for a bounded time.
+#   5. every fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -21,6 +23,10 @@ ctest --test-dir build -j "$jobs" --timeout 600
 
 echo "== the README's commands"
 tests/e2e/readme_commands.sh
+
+echo "== the browser build"
+scripts/build-web.sh
+tests/web/run.sh build
 
 echo "== unit tests under ASan+UBSan"
 # Only the test programs it runs: the tools, the game program and the fixture

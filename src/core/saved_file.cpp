@@ -1,5 +1,7 @@
 #include "core/saved_file.h"
 
+#include "platform/platform.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +74,7 @@ bool ReplaceSavedFile(const std::string& name, const std::vector<uint8_t>& bytes
         unlink(temporary.c_str());
         errno = error;
     }
+    if (ok) PersistSavedFiles();
     return ok;
 }
 

@@ -45,10 +45,13 @@ namespace {
 constexpr int HintCentreX = 496;
 constexpr int HintY = 362;
 
+// A page in a browser has nothing to quit to: its menu ends before Quit.
+int ShownItemCount() { return PlatformInBrowser() ? TitleQuit : TitleItemCount; }
+
 void DrawTitleMenu()
 {
     DrawPicture(0, 0, TitlePictures.title, false);
-    for (int item = 0; item < TitleItemCount; ++item) {
+    for (int item = 0; item < ShownItemCount(); ++item) {
         const auto& cells = item == TitleMenu.cursor ? TitlePictures.selected : TitlePictures.unselected;
         DrawPicture(MenuX, MenuY + item * TitlePictures.itemHeight, PictureCell(cells, item), true);
     }
@@ -65,7 +68,7 @@ int RunTitleMenu()
     }
     // Drawn before the input is read: a move shows on the next frame.
     DrawTitleMenu();
-    TitleMenu.cursor = MoveMenuCursor(TitleMenu.cursor, TitleItemCount);
+    TitleMenu.cursor = MoveMenuCursor(TitleMenu.cursor, ShownItemCount());
     if (MenuConfirmPressed()) {
         // The next visit fades in again.
         TitleMenu.fadedIn = false;

@@ -83,10 +83,14 @@ int MillisecondTick()
 void SleepMs(int ms)
 {
     if (!Platform.started || ms <= 0) return;
-    if (Clock.virtualTime)
+    if (Clock.virtualTime) {
         Clock.virtualMs = AddMs(Clock.virtualMs, ms);
-    else
-        SDL_Delay(static_cast<Uint32>(ms));
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    // The browser paces the frames itself: waiting here would only block its page.
+    SDL_Delay(static_cast<Uint32>(ms));
+#endif
 }
 
 int RandomUpTo(int n)

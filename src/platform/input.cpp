@@ -156,6 +156,8 @@ bool EscapeDown()
 {
     if (!Platform.started) return false;
     if (Platform.window == nullptr) return Input.scriptedEscape;
+    // In a page there is nothing to quit to; Escape leaves the browser's fullscreen.
+    if (PlatformInBrowser()) return false;
     return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
 }
 

@@ -56,6 +56,14 @@ bool PlatformStart(const PlatformConfig& config);
 void PlatformShutdown();
 bool PlatformIsHeadless();
 
+// True in the browser build. There the page is the game's window: nothing to
+// quit to, the browser's keys stay the browser's, and saved files live in the
+// browser's storage.
+bool PlatformInBrowser();
+// Called after a saved file was replaced. The browser build copies the saved
+// files into the browser's storage (the desktop's are on the disk already).
+void PersistSavedFiles();
+
 // A fatal start-up problem: always written to stderr; shown in a message box
 // too when a window exists. Title and text are UTF-8 (file names, plain words).
 void ShowFatalMessage(const std::string& title, const std::string& text);

@@ -44,6 +44,8 @@ bool NoDesktopDisplay()
 // SDL_VIDEODRIVER the player set still wins over this.
 void PreferVisibleDrivers()
 {
+    // A page has one display, the browser's, and SDL's only driver for it.
+    if (PlatformInBrowser()) return;
     std::string drivers;
     if (IsSet("DISPLAY")) drivers = "x11";
     if (IsSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";

@@ -1,5 +1,7 @@
 // Conversions between the game's Shift-JIS (code page 932) text, UTF-16 for
-// layout and UTF-8 for SDL_ttf, through iconv.
+// layout and UTF-8 for SDL_ttf, through iconv. The browser's C library knows
+// the encoding as SHIFT_JIS; a test compares its conversion of every character
+// of the bundled game's texts with the desktop's.
 #include "platform/platform_state.h"
 
 #include <algorithm>
@@ -10,6 +12,12 @@
 namespace {
 
 const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);
+
+#ifdef __EMSCRIPTEN__
+const char* const GameEncoding = "SHIFT_JIS";
+#else
+const char* const GameEncoding = "CP932";
+#endif
 
 struct Converters {
     iconv_t sjisToUtf16 = NoConverter;
@@ -78,7 +86,7 @@ void Convert(iconv_t converter, const char* input, size_t length, size_t unit, s
 std::u16string SjisToUtf16(const std::string& text)
 {
     std::string bytes;
-    Convert(Converter(Open.sjisToUtf16, "UTF-16LE", "CP932"), text.data(), text.size(), 1,
+    Convert(Converter(Open.sjisToUtf16, "UTF-16LE", GameEncoding), text.data(), text.size(), 1,
             std::string_view("?\0", 2), bytes);
     std::u16string result(bytes.size() / 2, u'\0');
     for (size_t i = 0; i < result.size(); ++i)
@@ -95,11 +103,11 @@ std::string Utf16ToSjis(const std::u16string& text)
         units[2 * i + 1] = static_cast<char>(text[i] >> 8);
     }
     std::string result;
-    Convert(Converter(Open.utf16ToSjis, "CP932", "UTF-16LE"), units.data(), units.size(), 2, "?", result);
+    Convert(Converter(Open.utf16ToSjis, GameEncoding, "UTF-16LE"), units.data(), units.size(), 2, "?", result);
     return result;
 }
 
 void SjisToUtf8(const std::string& text, std::string& utf8)
 {
-    Convert(Converter(Open.sjisToUtf8, "UTF-8", "CP932"), text.data(), text.size(), 1, "?", utf8);
+    Convert(Converter(Open.sjisToUtf8, "UTF-8", GameEncoding), text.data(), text.size(), 1, "?", utf8);
 }

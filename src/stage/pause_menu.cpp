@@ -34,9 +34,12 @@ constexpr int PanelWidth = 260;
 constexpr int PanelPadding = 12;
 constexpr int PanelX = (ScreenWidth - PanelWidth) / 2;
 constexpr int PanelY = 298;
-constexpr int PanelHeight = PanelPadding * 2 + RowHeight * PauseItemCount;
+
 constexpr int PanelOpacity = 200;
 constexpr int MarkerWidth = 10;
+
+// A page in a browser has nothing to quit to: its menu ends before Quit.
+int ShownItemCount() { return PlatformInBrowser() ? PauseQuit : PauseItemCount; }
 
 struct ItemWords {
     std::u16string japanese;
@@ -64,12 +67,12 @@ void FillRectangle(int x, int y, int width, int height, unsigned colour)
 void DrawMenu()
 {
     SetBlend(BlendAlpha, PanelOpacity);
-    FillRectangle(PanelX, PanelY, PanelWidth, PanelHeight, MakeColour(12, 10, 22));
+    FillRectangle(PanelX, PanelY, PanelWidth, PanelPadding * 2 + RowHeight * ShownItemCount(), MakeColour(12, 10, 22));
     SetBlend(BlendNone, 0);
     const int screenSize = FontSize();
     SetFontSize(ItemFontSize);
     const unsigned chosen = MakeColour(255, 208, 72);
-    for (int item = 0; item < PauseItemCount; ++item) {
+    for (int item = 0; item < ShownItemCount(); ++item) {
         const std::string text = ItemText(item);
         const int x = ScreenWidth / 2 - TextWidth(text) / 2;
         const int y = PanelY + PanelPadding + item * RowHeight + (RowHeight - ItemFontSize) / 2;
@@ -182,7 +185,7 @@ void RunPausedFrame()
         Paused = 0;
         return;
     }
-    PauseMenu.cursor = MoveMenuCursor(PauseMenu.cursor, PauseItemCount);
+    PauseMenu.cursor = MoveMenuCursor(PauseMenu.cursor, ShownItemCount());
     if (MenuConfirmPressed()) Choose(PauseMenu.cursor);
     if (Paused == 0) return;
     DrawPausedScreen();

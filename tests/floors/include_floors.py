@@ -25,7 +25,7 @@ FLOORS = {
     "menus": 4, "actors": 4,
     "stage": 5,
     "app": 6,
-    "main.cpp": 7,
+    "main.cpp": 7, "main_web.cpp": 7,
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')

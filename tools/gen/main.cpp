@@ -19,10 +19,12 @@
 namespace {
 
 const char* const UsageText =
-    "usage: tessaroon-gen [-j N] pictures|sounds|music|all RECIPE_DIR OUT_DIR\n"
+    "usage: tessaroon-gen [-j N] [-q V] pictures|sounds|music|all RECIPE_DIR OUT_DIR\n"
     "Generates the bundled game's pictures, sounds and music from their recipes.\n"
     "  all takes the content folder holding pictures/, sounds/ and music/\n"
-    "  -j N  use N threads\n";
+    "  -j N  use N threads\n"
+    "  -q V  MP3 quality, LAME's -V: 0 best .. 9 smallest (default 2; the browser's\n"
+    "        build takes a smaller one to keep its download small)\n";
 
 int Usage() {
   std::fputs(UsageText, stderr);
@@ -40,6 +42,13 @@ int main(int argc, char** argv) {
   gen::GenerateSettings settings;
   if (args.size() >= 2 && args[0] == "-j") {
     settings.threads = std::max(1, std::atoi(args[1].c_str()));
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.size() >= 2 && args[0] == "-q") {
+    char* end = nullptr;
+    const double quality = std::strtod(args[1].c_str(), &end);
+    if (end == args[1].c_str() || *end != '\0' || !(quality >= 0 && quality <= 9)) return Usage();
+    settings.mp3.vbrQuality = quality;
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() != 3) return Usage();

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The browser build: the same engine and bundled game compiled to WebAssembly
+# into build-web/ (index.html, tessaroon.js, tessaroon.wasm, tessaroon.data).
+#
+# Everything comes from Debian: the compiler (emscripten) and the sources of
+# SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and FreeType (apt-get source). Those
+# libraries are compiled here, once, from their own sources with their built-in
+# decoders, and kept in build-web/libs/ so the next run skips them. Nothing is
+# fetched while compiling: emscripten's own "ports" would download and are not
+# used. The game's data is the native build's .pac tree (build/game-pac/, built
+# first when missing) with its music encoded smaller.
+# Usage: scripts/build-web.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+out="$root/build-web"
+libs="$out/libs"
+jobs="${TESSAROON_JOBS:-$(nproc)}"
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+apt_install() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The source packages need a deb-src entry beside each deb entry of the system's
+# apt sources. Ours is a file of its own, written once.
+add_source_entries() {
+  local list=/etc/apt/sources.list.d/tessaroon-web-src.sources
+  [ -f "$list" ] && return 0
+  local entries
+  entries="$(grep -h -v '^#' /etc/apt/sources.list.d/*.sources 2>/dev/null | sed 's/^Types: deb$/Types: deb-src/')"
+  if [ -z "$entries" ] && [ -f /etc/apt/sources.list ]; then
+    # One-line style: "deb URI SUITE COMPONENTS" becomes a deb-src line.
+    entries="$(grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /')"
+    list=/etc/apt/sources.list.d/tessaroon-web-src.list
+    [ -f "$list" ] && return 0
+  fi
+  if [ -z "$entries" ]; then
+    echo "build-web: no apt sources found to add source entries beside" >&2
+    exit 1
+  fi
+  printf '%s\n' "$entries" | $SUDO tee "$list" >/dev/null
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update
+}
+
+# Debian's emscripten finds its JavaScript helpers (acorn) among Debian's node
+# modules, which a node installed from elsewhere does not look in.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+
+apt_install emscripten dpkg-dev cmake make xz-utils fonts-ipafont-gothic
+add_source_entries
+
+# ---- the libraries, once ------------------------------------------------------
+
+mkdir -p "$libs/src"
+fetch_source() {  # NAME: unpacks NAME's Debian source into libs/src/NAME
+  local name="$1"
+  [ -d "$libs/src/$name" ] && return 0
+  local scratch="$libs/src/.fetch-$name"
+  rm -rf "$scratch" && mkdir -p "$scratch"
+  (cd "$scratch" && apt-get source --only-source "$name" >/dev/null)
+  local unpacked
+  unpacked="$(find "$scratch" -mindepth 1 -maxdepth 1 -type d | head -n 1)"
+  mv "$unpacked" "$libs/src/$name"
+  rm -rf "$scratch"
+}
+
+if [ ! -f "$libs/done" ]; then
+  for name in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype; do fetch_source "$name"; done
+  TESSAROON_JOBS="$jobs" "$root/web/build-libs.sh" "$libs"
+  touch "$libs/done"
+fi
+
+# ---- the game's data ---------------------------------------------------------
+
+# The native build's game and tools. Its .pac tree is the web's, but for the
+# music: the same recipes encoded smaller (LAME -V5 instead of -V2), which
+# keeps the whole download under 40 MB. The music is made again only when the
+# native game was.
+gen="$root/build/tools/gen/tessaroon-gen"
+pack="$root/build/tools/pack/tessaroon-pack"
+if [ ! -f "$root/build/game-pac/data/CmnFileDat.dat" ] || [ ! -x "$gen" ] || [ ! -x "$pack" ]; then
+  echo "== the bundled game (native build)"
+  scripts/build-release.sh
+fi
+game="$out/game"
+if [ ! -f "$out/game.built" ] || [ "$root/build/game-pac/SOUND.pac" -nt "$out/game.built" ]; then
+  echo "== the bundled game's data for the browser"
+  rm -rf "$game" "$out/game.built" "$out/game.new" && mkdir -p "$out/game.new/loose"
+  cp -r "$root/build/game/sound" "$out/game.new/loose/sound"
+  rm -rf "$out/game.new/loose/sound/music"
+  "$gen" -j "$jobs" -q "${TESSAROON_WEB_MP3_QUALITY:-5}" music "$root/content/gen/music" "$out/game.new/loose"
+  cp -r "$root/build/game-pac/data" "$root/build/game-pac/GRAPHIC.pac" "$out/game.new/"
+  "$pack" build "$out/game.new/loose/sound" "$out/game.new/SOUND.pac"
+  rm -rf "$out/game.new/loose"
+  mv "$out/game.new" "$game"
+  touch "$out/game.built"
+fi
+
+# ---- the engine ---------------------------------------------------------------
+
+echo "== the engine for the browser"
+emcmake cmake -S "$root/web" -B "$out/engine" -DCMAKE_BUILD_TYPE=Release \
+  -DTESSAROON_WEB_LIBS="$libs" -DTESSAROON_WEB_GAME="$game" \
+  -DTESSAROON_WEB_OUT="$out" >/dev/null
+cmake --build "$out/engine" -j "$jobs"
+echo "Built $out/index.html"

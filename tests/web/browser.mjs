@@ -1,0 +1,66 @@
+// The browser build served from the loopback interface and opened in Debian's
+// Chromium, headless, with a profile of its own: what the test and the bench share.
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
+                '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.txt': 'text/plain' };
+
+// Serves WEB_DIR and starts Chromium. `served()` is how many bytes the page has
+// fetched so far; `close()` ends both.
+export async function openBrowser(webDir) {
+  const root = resolve(webDir);
+  let served = 0;
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(root + sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = readFileSync(file);
+      served += body.length;
+      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' }).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const profile = mkdtempSync(join(tmpdir(), 'tessaroon-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           // WebGL without a GPU: Chromium's software GL must be asked for now.
+           '--enable-unsafe-swiftshader', '--lang=en-US', `--user-data-dir=${profile}`],
+    defaultViewport: { width: 640, height: 480, deviceScaleFactor: 1 },
+  });
+  return {
+    browser,
+    address: `http://127.0.0.1:${server.address().port}/`,
+    served: () => served,
+    close: async () => {
+      await browser.close();
+      server.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Polls `probe` (an async function returning { ok, ... }) every 50 ms until it
+// is ok or `seconds` have passed; returns its last answer.
+export async function poll(probe, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  let last;
+  while (Date.now() < deadline) {
+    last = await probe();
+    if (last.ok) return last;
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  return { ...last, ok: false };
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The browser build's tests, after scripts/build-web.sh: Shift-JIS converts as
+# on the desktop, and the page plays in headless Chromium (browser_test.mjs)
+# against the headless runner's screens of the same moments.
+# Usage: tests/web/run.sh [NATIVE_BUILD_DIR]   (default build/, as the test command leaves it)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+for package in chromium nodejs npm; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+     && ! command -v "${package/nodejs/node}" >/dev/null; then
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$package"
+  fi
+done
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+
+echo "== Shift-JIS in the browser"
+"$root/tests/web/sjis_compare.sh" "$work/sjis"
+
+echo "== the page in headless Chromium"
+# The headless runner's screens, in English as the browser is: the title, and
+# stage 1 standing in play after Z on the title's first item.
+cp -r "$build/game-pac" "$work/game"
+printf '0 -\n125 a\n131 -\n' > "$work/session.txt"
+"$build/tools/headless/tessaroon-headless" --game "$work/game" --frames 601 --lang en \
+  --input "$work/session.txt" --shot 120:"$work/title.png" --shot 600:"$work/stage.png"
+node "$root/tests/web/browser_test.mjs" "$root/build-web" "$work/title.png" "$work/stage.png" \
+  "${TESSAROON_KEEP_SCREENS:-$work}"
