@@ -36,7 +36,12 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESS
 cmake --build build-asan -j "$jobs" --target unit_tests
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan -j "$jobs" -L unit --timeout 900
+  ctest --test-dir build-asan -j "$jobs" -L unit -E '^window_backend_unit$' --timeout 900
+# The window backend's tests open a real window under Xvfb: the X and GL
+# driver libraries SDL loads keep blocks past their unloading, which the leak
+# check can neither name nor tell from ours. Every other check stays on.
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan -R '^window_backend_unit$' --timeout 900
 
 echo "== monkey soak under ASan+UBSan (${TESSAROON_SOAK_FRAMES:-50000} frames)"
 # The sanitizer build leaves the bundled game out; it plays the one built above.
