@@ -59,8 +59,6 @@ struct SettingsScreenState {
 };
 SettingsScreenState Screen;
 
-std::vector<int> ShownSlots();
-
 std::string OnOff(bool on) { return on ? MenuWordsIn(u"オン", "On") : MenuWordsIn(u"オフ", "Off"); }
 
 // "< 8 >", with the arrows only where the value can still go.
@@ -105,22 +103,25 @@ std::string MainValue(int row)
     }
 }
 
+// The actions a bit of the mask can be bound to, in the order a label names them.
+struct Action {
+    int logical;
+    const char16_t* japanese;
+    const char* english;
+};
+const Action Actions[] = {
+    {LogicalAttack, u"攻撃", "Attack"}, {LogicalJump, u"ジャンプ", "Jump"},
+    {LogicalSpecial, u"特殊攻撃", "Special attack"}, {LogicalPause, u"ポーズ", "Pause"},
+};
+
+bool BoundTo(const Action& action, int slot) { return ButtonMappingAccess(action.logical, 0) == 1 << slot; }
+
 // The actions bound to a bit of the mask, "Jump" or "Attack / Pause"; empty for none.
 std::string ActionsOf(int slot)
 {
-    const int bit = 1 << slot;
-    struct Action {
-        int logical;
-        const char16_t* japanese;
-        const char* english;
-    };
-    static const Action actions[] = {
-        {LogicalAttack, u"攻撃", "Attack"}, {LogicalJump, u"ジャンプ", "Jump"},
-        {LogicalSpecial, u"特殊攻撃", "Special attack"}, {LogicalPause, u"ポーズ", "Pause"},
-    };
     std::string label;
-    for (const Action& action : actions) {
-        if (ButtonMappingAccess(action.logical, 0) != bit) continue;
+    for (const Action& action : Actions) {
+        if (!BoundTo(action, slot)) continue;
         label += (label.empty() ? "" : " / ") + MenuWordsIn(action.japanese, action.english);
     }
     return label;
@@ -140,7 +141,8 @@ std::vector<int> ShownSlots()
 {
     std::vector<int> slots(std::begin(DirectionSlots), std::end(DirectionSlots));
     for (int slot = DirectionCount; slot < ControlBitCount; ++slot) {
-        if (!ActionsOf(slot).empty()) slots.push_back(slot);
+        if (std::any_of(std::begin(Actions), std::end(Actions), [slot](const Action& a) { return BoundTo(a, slot); }))
+            slots.push_back(slot);
     }
     return slots;
 }
@@ -252,7 +254,7 @@ void RunControlsPage()
     }
     Screen.row = MoveMenuCursor(Screen.row, ControlRowCount());
     if (!MenuConfirmPressed()) return;
-    if (Screen.row < ControlRowCount() - 2) {
+    if (Screen.row < static_cast<int>(ShownSlots().size())) {
         TakePressedKey();  // forget the confirming press itself
         TakePressedPadButton();
         Screen.waitLeftMs = WaitMs;
