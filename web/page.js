@@ -30,7 +30,6 @@
       loading: '読み込み中…',
       play: 'クリックするかキーを押すとはじまります',
       fullscreen: '全画面',
-      bench: 'Timing the busiest frame…',
       bench: 'いちばん重いフレームを計測中…',
       noWasm: 'このブラウザではTessaroonを遊べません。WebAssemblyが使えないか、無効になっています。',
       noStorage: 'このブラウザはデータを保存できません。遊ぶことはできますが、設定と進み具合はページを閉じると消えます。',
@@ -130,18 +129,22 @@
     }
   }
 
-  // ---- the bench page ----
-  function runBench() {
-    page.state = 'bench';
-    showMessage(words().bench);
+  function runMain(args) {
     try {
-      Module.callMain(['--bench']);
+      Module.callMain(args);
     } catch (error) {
       if (!(error instanceof ExitStatus) && error !== 'unwind') {
         console.error('Tessaroon: ' + ((error && error.stack) || error));
         fail('failed');
       }
     }
+  }
+
+  // ---- the bench page ----
+  function runBench() {
+    page.state = 'bench';
+    showMessage(words().bench);
+    runMain(['--bench']);
   }
 
   function showBench(result) {
@@ -154,6 +157,11 @@
   }
 
   // ---- starting ----
+  // The game starts at once behind the overlay, so its title is ready (and
+  // shows through) by the time the player answers it. The overlay's answer
+  // only lets sound play: browsers start it after a gesture on the page.
+  let answered = false;
+
   function showStart() {
     page.state = 'ready';
     startWords.textContent = words().play;
@@ -163,25 +171,27 @@
     if (page.storage === 'unavailable') showMessage(words().noStorage, true);
     start.hidden = false;
     start.addEventListener('click', play);
-    window.addEventListener('keydown', play);
+    // Ahead of the game's own listeners: the key that answers the overlay
+    // does not also choose on the title.
+    window.addEventListener('keydown', play, true);
+    // The overlay is painted before the game takes the page for its start.
+    requestAnimationFrame(() => setTimeout(() => runMain([]), 0));
   }
 
   function play(event) {
-    if (page.state !== 'ready') return;
+    if (answered || page.state !== 'ready') return;
     if (event && event.key === 'F12') return;
-    if (event) event.preventDefault();
-    window.removeEventListener('keydown', play);
-    page.state = 'starting';
-    start.hidden = true;
-    canvas.focus();
-    try {
-      Module.callMain([]);
-    } catch (error) {
-      if (!(error instanceof ExitStatus) && error !== 'unwind') {
-        console.error('Tessaroon: ' + ((error && error.stack) || error));
-        fail('failed');
-      }
+    if (event) {
+      event.preventDefault();
+      event.stopImmediatePropagation();
     }
+    window.removeEventListener('keydown', play, true);
+    start.hidden = true;
+    answered = true;
+    page.state = page.started ? 'playing' : 'starting';
+    canvas.focus();
+    const sound = Module.SDL2 && Module.SDL2.audioContext;
+    if (sound && sound.state === 'suspended') sound.resume().catch(() => {});
   }
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
@@ -198,8 +208,8 @@
     onRuntimeInitialized: bench ? runBench : showStart,
     onBenchDone: showBench,
     onGameStarted: () => {
-      page.state = 'playing';
       page.started = performance.now();
+      if (answered) page.state = 'playing';
     },
     onGameEnded: () => {
       page.state = 'ended';

@@ -83,6 +83,25 @@ std::string MainLabel(int row)
     }
 }
 
+// The main page's rows, in order. A page in a browser has no window to size:
+// the page sizes the game, so that row is left out there.
+std::vector<int> ShownMainRows()
+{
+    std::vector<int> rows;
+    for (int row = 0; row < MainRowCount; ++row) {
+        if (row != WindowRow || !PlatformInBrowser()) rows.push_back(row);
+    }
+    return rows;
+}
+
+int MainRowAt(int position) { return ShownMainRows()[static_cast<size_t>(position)]; }
+
+int PositionOfMainRow(int row)
+{
+    const std::vector<int> rows = ShownMainRows();
+    return static_cast<int>(std::find(rows.begin(), rows.end(), row) - rows.begin());
+}
+
 std::string MainValue(int row)
 {
     const DisplayChoice shown = CurrentDisplayChoice();
@@ -185,9 +204,9 @@ int Step()
     return 0;
 }
 
-void ChangeMainValue(int step)
+void ChangeMainValue(int row, int step)
 {
-    switch (Screen.row) {
+    switch (row) {
     case MusicRow: Settings.musicLevel = std::clamp(Settings.musicLevel + step, 0, 10); CommandLineOverrides.mute = false; break;
     case EffectsRow:
         Settings.effectsLevel = std::clamp(Settings.effectsLevel + step, 0, 10);
@@ -215,18 +234,19 @@ void ChangeMainValue(int step)
 // True when the player leaves the screen.
 bool RunMainPage()
 {
-    Screen.row = MoveMenuCursor(Screen.row, MainRowCount);
+    Screen.row = MoveMenuCursor(Screen.row, static_cast<int>(ShownMainRows().size()));
+    const int row = MainRowAt(Screen.row);
     const int step = Step();
-    if (step != 0) ChangeMainValue(step);
+    if (step != 0) ChangeMainValue(row, step);
     if (!MenuConfirmPressed()) return false;
-    if (Screen.row == KeyboardRow || Screen.row == ControllerRow) {
-        Screen.page = Screen.row == KeyboardRow ? Page::Keyboard : Page::Controller;
+    if (row == KeyboardRow || row == ControllerRow) {
+        Screen.page = row == KeyboardRow ? Page::Keyboard : Page::Controller;
         Screen.row = 0;
-    } else if (Screen.row == BackRow) {
+    } else if (row == BackRow) {
         WriteSettings();
         return true;
-    } else if (Screen.row == FullscreenRow || Screen.row == FitRow || Screen.row == BackgroundRow) {
-        ChangeMainValue(1);  // a switch flips on confirm too
+    } else if (row == FullscreenRow || row == FitRow || row == BackgroundRow) {
+        ChangeMainValue(row, 1);  // a switch flips on confirm too
     }
     return false;
 }
@@ -261,7 +281,7 @@ void RunControlsPage()
     } else if (IsRestoreRow(Screen.row)) {
         StoreCodes(DeviceCodes(DefaultControlMap()));
     } else {
-        Screen.row = Screen.page == Page::Keyboard ? KeyboardRow : ControllerRow;
+        Screen.row = PositionOfMainRow(Screen.page == Page::Keyboard ? KeyboardRow : ControllerRow);
         Screen.page = Page::Main;
     }
 }
@@ -295,7 +315,8 @@ void DrawScreen()
     const int screenSize = FontSize();
     SetFontSize(std::max(SystemValues[SysFontSize], SmallestRowFontSize));
     if (Screen.page == Page::Main) {
-        DrawRows(MainRowCount, MainLabel, MainValue);
+        DrawRows(static_cast<int>(ShownMainRows().size()), [](int at) { return MainLabel(MainRowAt(at)); },
+                 [](int at) { return MainValue(MainRowAt(at)); });
         DrawHint(Hint::SettingsMain, ScreenWidth / 2, HintY);
     } else {
         DrawRows(ControlRowCount(), ControlLabel, ControlValue);

@@ -64,3 +64,54 @@ export async function poll(probe, seconds) {
   }
   return { ...last, ok: false };
 }
+
+// Before the page's scripts run: every block of sound the game hands the
+// browser is measured, its loudest sample kept in `window.heard.peak`.
+export async function listenToSound(page) {
+  await page.evaluateOnNewDocument(() => {
+    const heard = (window.heard = { blocks: 0, peak: 0 });
+    const create = AudioContext.prototype.createScriptProcessor;
+    AudioContext.prototype.createScriptProcessor = function (...args) {
+      const node = create.apply(this, args);
+      Object.defineProperty(node, 'onaudioprocess', {
+        set(fill) {
+          node.addEventListener('audioprocess', (event) => {
+            fill(event);
+            heard.blocks += 1;
+            for (let channel = 0; channel < event.outputBuffer.numberOfChannels; ++channel) {
+              for (const sample of event.outputBuffer.getChannelData(channel)) {
+                heard.peak = Math.max(heard.peak, Math.abs(sample));
+              }
+            }
+          });
+        },
+      });
+      return node;
+    };
+  });
+}
+
+// Before the page's scripts run: a controller with the browser's standard
+// layout, which `plugPad` connects and `setPadButton` drives, seen through the
+// browser's gamepad interface as a real one would be.
+export async function fakePad(page) {
+  await page.evaluateOnNewDocument(() => {
+    const pad = {
+      id: 'Test controller (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+      axes: [0, 0, 0, 0],
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    };
+    let plugged = false;
+    navigator.getGamepads = () => [plugged ? pad : null, null, null, null];
+    window.testPad = {
+      plug() {
+        plugged = true;
+        window.dispatchEvent(Object.assign(new Event('gamepadconnected'), { gamepad: pad }));
+      },
+      set(button, pressed) {
+        pad.buttons[button] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
+        pad.timestamp += 1;
+      },
+    };
+  });
+}

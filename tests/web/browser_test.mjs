@@ -1,14 +1,16 @@
 // Plays the browser build in headless Chromium, from a server on the loopback
 // interface: the title appears and looks like the headless runner's title; Z
-// starts stages-only play and stage 1 shows with its status line; a change on
-// the settings screen is still there after a reload; the page logs no error.
+// starts stages-only play and stage 1 shows with its status line and plays its
+// music; a change on the settings screen is still there after a reload; a
+// controller starts play as the keyboard does; the fullscreen button works;
+// the page logs no error.
 // Every wait polls for a state, with a deadline.
 // Usage: node browser_test.mjs WEB_DIR TITLE.png STAGE.png [WORK_DIR]
 //   TITLE.png, STAGE.png: the headless runner's screens (English) of the title
 //   and of stage 1 in play, standing.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openBrowser, poll } from './browser.mjs';
+import { fakePad, listenToSound, openBrowser, poll } from './browser.mjs';
 import { differingShare, readPng } from './png.mjs';
 
 const [webDir, titleFile, stageFile, workDir] = process.argv.slice(2);
@@ -19,14 +21,19 @@ if (!stageFile) {
 const title = readPng(readFileSync(titleFile));
 const stage = readPng(readFileSync(stageFile));
 // The screens may differ where the game moves in real time (the stars, the
-// player's idle pose, the stage clock's digits) and where the page's menu
-// leaves out Quit: a quarter of the pixels, as for the desktop window's screens.
-const ScreenLimit = 0.25;
+// player's idle pose) and where the page's menu leaves out Quit: under half a
+// percent of the pixels once the player stands in play; a missing sprite, layer
+// or picture changes more than the limit.
+const ScreenLimit = 0.01;
 // The status line (score, lives, life gauges) is fixed once in play: nearly exact.
 const StatusArea = { x: 0, y: 0, width: 400, height: 50 };
 const StatusLimit = 0.02;
 // The settings' first value; the test turns it down one step.
 const DefaultMusicVolume = 8;
+// Music at the default volume peaks far above this; silence stays at 0.
+const MusicPeak = 0.05;
+// The browser's standard controller layout puts the bottom face button first.
+const StandardButtonA = 0;
 
 const opened = await openBrowser(webDir);
 const { browser, address } = opened;
@@ -49,14 +56,40 @@ function pageState(page) {
   return page.evaluate(() => (window.tessaroon ? window.tessaroon.state : 'none'));
 }
 
+function threePaints(page) {
+  return page.waitForFunction(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(
+    () => requestAnimationFrame(() => done(true))))));
+}
+
 // Holds a key for a few frames: the game reads the keyboard once a frame.
 async function press(page, key) {
   await page.keyboard.down(key);
-  await page.waitForFunction(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(
-    () => requestAnimationFrame(() => done(true))))));
+  await threePaints(page);
   await page.keyboard.up(key);
-  await page.waitForFunction(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(
-    () => requestAnimationFrame(() => done(true))))));
+  await threePaints(page);
+}
+
+// The same with a button of the test's controller (see fakePad).
+async function pressPad(page, button) {
+  await page.evaluate((b) => window.testPad.set(b, true), button);
+  await threePaints(page);
+  await page.evaluate((b) => window.testPad.set(b, false), button);
+  await threePaints(page);
+}
+
+// Stage 1 in play: the screen and its status line as the headless runner's.
+async function stageOneShows(page) {
+  return poll(async () => {
+    const shown = await screen(page);
+    const share = differingShare(shown, stage);
+    const status = differingShare(shown, stage, StatusArea);
+    return { ok: share <= ScreenLimit && status <= StatusLimit, share, status };
+  }, 30);
+}
+
+function describeStage(inPlay) {
+  return `${(inPlay.share ?? 1).toFixed(4)} of the screen and ${(inPlay.status ?? 1).toFixed(4)} of the status ` +
+         `line differ from the headless runner's, limits ${ScreenLimit} and ${StatusLimit}`;
 }
 
 // Loads the page, presses a key on the start overlay, waits for the title.
@@ -71,6 +104,7 @@ async function startToTitle(page) {
   check(overlay === 'Click or press a key to play', `the overlay says "${overlay}"`);
   const pressed = Date.now();
   await press(page, 'Space');
+  // The overlay's key only lets sound play: it must not choose on the title.
   const shown = await poll(async () => {
     const share = differingShare(await screen(page), title);
     return { ok: share <= ScreenLimit, share };
@@ -84,6 +118,7 @@ async function startToTitle(page) {
 
 try {
   const page = await browser.newPage();
+  await listenToSound(page);
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console: ${message.text()}`);
   });
@@ -94,16 +129,18 @@ try {
   const first = await startToTitle(page);
   if (first.ok) {
     console.log(`figure: title ${first.seconds.toFixed(2)} s after load; ${(opened.served() / 1e6).toFixed(1)} MB fetched`);
+    const silentTitle = await page.evaluate(() => window.heard.peak);
     await press(page, 'z');
-    const inPlay = await poll(async () => {
-      const shown = await screen(page);
-      const share = differingShare(shown, stage);
-      const status = differingShare(shown, stage, StatusArea);
-      return { ok: share <= ScreenLimit && status <= StatusLimit, share, status };
-    }, 30);
-    check(inPlay.ok, `Z starts play: stage 1 and its status line show (${(inPlay.share ?? 1).toFixed(4)} of the ` +
-                     `screen and ${(inPlay.status ?? 1).toFixed(4)} of the status line differ from the headless ` +
-                     `runner's, limits ${ScreenLimit} and ${StatusLimit})`);
+    const inPlay = await stageOneShows(page);
+    check(inPlay.ok, `Z starts play: stage 1 and its status line show (${describeStage(inPlay)})`);
+    // The title is silent; stage 1 has music from its start.
+    const music = await poll(async () => {
+      const [peak, state] = await page.evaluate(() => [window.heard.peak, Module.SDL2.audioContext.state]);
+      return { ok: peak >= MusicPeak && state === 'running', peak, state };
+    }, 10);
+    check(silentTitle < MusicPeak && music.ok,
+          `stage 1's music reaches the browser's sound output (loudest sample ${(music.peak ?? 0).toFixed(3)}, ` +
+          `${silentTitle.toFixed(3)} on the silent title; sound ${music.state})`);
 
     // ---- the settings: pause, Settings, music volume down, Back ----
     const storedBefore = await page.evaluate(() => window.tessaroon.savedFilesStored);
@@ -135,6 +172,24 @@ try {
     const playing = await page.evaluate(() => window.tessaroon.state === 'playing');
     check(playing, 'the game plays on after the reload');
   }
+  // ---- a controller plugged in on the title starts play; the fullscreen button ----
+  const padPage = await browser.newPage();
+  await fakePad(padPage);
+  padPage.on('pageerror', (error) => problems.push(`page error (controller): ${error.message}`));
+  const padTitle = await startToTitle(padPage);
+  if (padTitle.ok) {
+    await padPage.evaluate(() => window.testPad.plug());
+    await pressPad(padPage, StandardButtonA);
+    const padPlay = await stageOneShows(padPage);
+    check(padPlay.ok, `a controller's A button starts play: stage 1 shows (${describeStage(padPlay)})`);
+    await padPage.mouse.move(320, 240);
+    await padPage.mouse.move(330, 250);
+    await padPage.click('#fullscreen');
+    const full = await poll(async () => ({ ok: await padPage.evaluate(() => !!document.fullscreenElement) }), 5);
+    check(full.ok, 'the fullscreen button takes the game fullscreen');
+  }
+  await padPage.close();
+
   // ---- a Japanese browser gets the overlay in Japanese ----
   const japanese = await browser.newPage();
   await japanese.evaluateOnNewDocument(() => {
