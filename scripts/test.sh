@@ -16,19 +16,21 @@ scripts/install-deps.sh test
 
 jobs="${TESSAROON_JOBS:-$(nproc)}"
 export CTEST_OUTPUT_ON_FAILURE=1
+# Each stage says when it began, so a slow run shows where its time went.
+stage() { printf '== %s (at %d:%02d)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
 
-echo "== build and test"
+stage "build and test"
 scripts/build-release.sh -DTESSAROON_TESTS=ON -DTESSAROON_BENCH=ON -DTESSAROON_WERROR=ON
 ctest --test-dir build -j "$jobs" --timeout 600
 
-echo "== the README's commands"
+stage "the README's commands"
 tests/e2e/readme_commands.sh
 
-echo "== the browser build"
+stage "the browser build"
 scripts/build-web.sh
 tests/web/run.sh build
 
-echo "== unit tests under ASan+UBSan"
+stage "unit tests under ASan+UBSan"
 # Only the test programs it runs: the tools, the game program and the fixture
 # makers stay out of the sanitizer tree.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_TESTS=ON \
@@ -43,14 +45,14 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -R '^window_backend_unit$' --timeout 900
 
-echo "== monkey soak under ASan+UBSan (${TESSAROON_SOAK_FRAMES:-50000} frames)"
+stage "monkey soak under ASan+UBSan (${TESSAROON_SOAK_FRAMES:-50000} frames)"
 # The sanitizer build leaves the bundled game out; it plays the one built above.
 TESSAROON_SOAK_GAME="$PWD/build/game" TESSAROON_SOAK_FRAMES="${TESSAROON_SOAK_FRAMES:-50000}" \
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build-asan/tests/tests_soak
 
-echo "== fuzzers"
+stage "fuzzers"
 scripts/fuzz.sh "${TESSAROON_FUZZ_SECONDS:-20}"
 
-echo "All tests passed."
+echo "All tests passed in $((SECONDS / 60)):$(printf %02d $((SECONDS % 60)))."
