@@ -5,21 +5,24 @@
 // controller starts play as the keyboard does; the fullscreen button works;
 // the page logs no error.
 // Every wait polls for a state, with a deadline.
-// Usage: node browser_test.mjs WEB_DIR TITLE.png STAGE.png [WORK_DIR]
-//   TITLE.png, STAGE.png: the headless runner's screens (English) of the title
-//   and of stage 1 in play, standing.
+// Usage: node browser_test.mjs WEB_DIR SCREENS_DIR [WORK_DIR]
+//   SCREENS_DIR: the headless runner's screens of the title (title.png) and of
+//   stage 1 in play, standing (stage.png), in English, and of the title in
+//   Japanese (title-ja.png).
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fakePad, listenToSound, openBrowser, poll } from './browser.mjs';
 import { differingShare, readPng } from './png.mjs';
 
-const [webDir, titleFile, stageFile, workDir] = process.argv.slice(2);
-if (!stageFile) {
-  console.error('usage: node browser_test.mjs WEB_DIR TITLE.png STAGE.png [WORK_DIR]');
+const [webDir, screensDir, workDir] = process.argv.slice(2);
+if (!screensDir) {
+  console.error('usage: node browser_test.mjs WEB_DIR SCREENS_DIR [WORK_DIR]');
   process.exit(2);
 }
-const title = readPng(readFileSync(titleFile));
-const stage = readPng(readFileSync(stageFile));
+const readScreen = (name) => readPng(readFileSync(join(screensDir, name)));
+const title = readScreen('title.png');
+const stage = readScreen('stage.png');
+const japaneseTitle = readScreen('title-ja.png');
 // The screens may differ where the game moves in real time (the stars, the
 // player's idle pose) and where the page's menu leaves out Quit: under half a
 // percent of the pixels once the player stands in play; a missing sprite, layer
@@ -93,7 +96,9 @@ function describeStage(inPlay) {
 }
 
 // Loads the page, presses a key on the start overlay, waits for the title.
-async function startToTitle(page) {
+const English = { overlay: 'Click or press a key to play', title };
+const Japanese = { overlay: 'クリックするかキーを押すとはじまります', title: japaneseTitle };
+async function startToTitle(page, expected = English) {
   const loaded = Date.now();
   await page.goto(address, { waitUntil: 'load' });
   const ready = await poll(async () => ({ ok: (await pageState(page)) === 'ready' }), 30);
@@ -101,12 +106,12 @@ async function startToTitle(page) {
   check(ready.ok, `the page loads and shows its start overlay (${readySeconds.toFixed(2)} s)`);
   if (!ready.ok) return { ok: false };
   const overlay = await page.evaluate(() => document.getElementById('start-words').textContent);
-  check(overlay === 'Click or press a key to play', `the overlay says "${overlay}"`);
+  check(overlay === expected.overlay, `the overlay says "${overlay}"`);
   const pressed = Date.now();
   await press(page, 'Space');
   // The overlay's key only lets sound play: it must not choose on the title.
   const shown = await poll(async () => {
-    const share = differingShare(await screen(page), title);
+    const share = differingShare(await screen(page), expected.title);
     return { ok: share <= ScreenLimit, share };
   }, 20);
   const seconds = (Date.now() - loaded) / 1000;
@@ -190,18 +195,14 @@ try {
   }
   await padPage.close();
 
-  // ---- a Japanese browser gets the overlay in Japanese ----
+  // ---- a Japanese browser gets the overlay and the game in Japanese ----
   const japanese = await browser.newPage();
   await japanese.evaluateOnNewDocument(() => {
     Object.defineProperty(navigator, 'language', { get: () => 'ja-JP' });
     Object.defineProperty(navigator, 'languages', { get: () => ['ja-JP', 'ja'] });
   });
-  await japanese.goto(address, { waitUntil: 'load' });
-  const inJapanese = await poll(async () => {
-    const words = await japanese.evaluate(() => document.getElementById('start-words').textContent);
-    return { ok: words === 'クリックするかキーを押すとはじまります', words };
-  }, 30);
-  check(inJapanese.ok, `a Japanese browser's overlay says "${inJapanese.words}"`);
+  console.log('A Japanese browser:');
+  await startToTitle(japanese, Japanese);
   await japanese.close();
 
   // ---- a browser without WebAssembly, or without storage ----

@@ -25,10 +25,13 @@ echo "== Shift-JIS in the browser"
 
 echo "== the page in headless Chromium"
 # The headless runner's screens, in English as the browser is: the title, and
-# stage 1 standing in play after Z on the title's first item.
+# stage 1 standing in play after Z on the title's first item; and the title in
+# Japanese, for a Japanese browser.
 cp -r "$build/game-pac" "$work/game"
+mkdir -p "$work/screens"
 printf '0 -\n125 a\n131 -\n' > "$work/session.txt"
 "$build/tools/headless/tessaroon-headless" --game "$work/game" --frames 601 --lang en \
-  --input "$work/session.txt" --shot 120:"$work/title.png" --shot 600:"$work/stage.png"
-node "$root/tests/web/browser_test.mjs" "$root/build-web" "$work/title.png" "$work/stage.png" \
-  "${TESSAROON_KEEP_SCREENS:-$work}"
+  --input "$work/session.txt" --shot 120:"$work/screens/title.png" --shot 600:"$work/screens/stage.png"
+"$build/tools/headless/tessaroon-headless" --game "$work/game" --frames 121 --lang ja \
+  --shot 120:"$work/screens/title-ja.png"
+node "$root/tests/web/browser_test.mjs" "$root/build-web" "$work/screens" "${TESSAROON_KEEP_SCREENS:-$work}"
