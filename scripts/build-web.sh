@@ -3,9 +3,9 @@
 # into build-web/ (index.html, tessaroon.js, tessaroon.wasm, tessaroon.data).
 #
 # Everything comes from Debian: the compiler (emscripten) and the sources of
-# SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and FreeType (apt-get source). Those
-# libraries are compiled here, once, from their own sources with their built-in
-# decoders, and kept in build-web/libs/ so the next run skips them. Nothing is
+# SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, FreeType and libmpg123 (apt-get
+# source). Those libraries are compiled here, once, from their own sources, and
+# kept in build-web/libs/ so the next run skips them. Nothing is
 # fetched while compiling: emscripten's own "ports" would download and are not
 # used. The game's data is the native build's .pac tree (build/game-pac/, built
 # first when missing) with its music encoded smaller.
@@ -55,7 +55,7 @@ add_source_entries() {
 # modules, which a node installed from elsewhere does not look in.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-apt_install emscripten dpkg-dev cmake make xz-utils fonts-ipafont-gothic
+apt_install emscripten dpkg-dev cmake make xz-utils bzip2 patch fonts-ipafont-gothic
 add_source_entries
 
 # ---- the libraries, once ------------------------------------------------------
@@ -66,17 +66,50 @@ fetch_source() {  # NAME: unpacks NAME's Debian source into libs/src/NAME
   [ -d "$libs/src/$name" ] && return 0
   local scratch="$libs/src/.fetch-$name"
   rm -rf "$scratch" && mkdir -p "$scratch"
-  (cd "$scratch" && apt-get source --only-source "$name" >/dev/null)
-  local unpacked
-  unpacked="$(find "$scratch" -mindepth 1 -maxdepth 1 -type d | head -n 1)"
+  local unpacked=""
+  if (cd "$scratch" && apt-get source --only-source "$name" >/dev/null); then
+    unpacked="$(find "$scratch" -mindepth 1 -maxdepth 1 -type d | head -n 1)"
+  else
+    echo "build-web: unpacking $name from what apt-get fetched" >&2
+    unpacked="$(unpack_by_hand "$scratch")"
+  fi
   mv "$unpacked" "$libs/src/$name"
   rm -rf "$scratch"
 }
 
-if [ ! -f "$libs/done" ]; then
-  for name in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype; do fetch_source "$name"; done
+# Some mirrors lack an upstream signature file (.asc) that a source package
+# lists: apt-get then fails once it has fetched, and checked against the signed
+# index, everything else. What it fetched is unpacked as dpkg-source would: the
+# upstream tarball, Debian's directory over it, Debian's patches in order.
+# Prints the unpacked directory.
+unpack_by_hand() {
+  local scratch="$1" upstream debian top
+  upstream="$(find "$scratch" -maxdepth 1 -name '*.orig.tar.*' ! -name '*.asc' | head -n 1)"
+  debian="$(find "$scratch" -maxdepth 1 -name '*.debian.tar.*' | head -n 1)"
+  if [ -z "$upstream" ] || [ -z "$debian" ]; then
+    echo "build-web: apt-get source failed in $scratch" >&2
+    exit 1
+  fi
+  mkdir "$scratch/unpacked"
+  tar -xf "$upstream" -C "$scratch/unpacked"
+  top="$(find "$scratch/unpacked" -mindepth 1 -maxdepth 1 -type d | head -n 1)"
+  tar -xf "$debian" -C "$top"
+  if [ -f "$top/debian/patches/series" ]; then
+    local patch
+    while read -r patch _; do
+      case "$patch" in '' | '#'*) continue ;; esac
+      patch -d "$top" -p1 --quiet --forward <"$top/debian/patches/$patch" >&2
+    done <"$top/debian/patches/series"
+  fi
+  echo "$top"
+}
+
+# Made again when the way they are made changes.
+libs_recipe="$(cat "$root/web/build-libs.sh" "$root/web/ftmodule.h" "$root/web/mpg123/config.h" | sha256sum)"
+if [ "$(cat "$libs/done" 2>/dev/null)" != "$libs_recipe" ]; then
+  for name in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype mpg123; do fetch_source "$name"; done
   TESSAROON_JOBS="$jobs" "$root/web/build-libs.sh" "$libs"
-  touch "$libs/done"
+  echo "$libs_recipe" >"$libs/done"
 fi
 
 # ---- the game's data ---------------------------------------------------------

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Compiles SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and FreeType for WebAssembly
-# from their unpacked sources in LIBS/src, into LIBS/lib/*.a with their headers
-# in LIBS/include. No configure step: each library has a fixed configuration
-# for this one target (SDL's own Emscripten config header, FreeType's module
-# list in web/ftmodule.h, the decoders the game's files need), so its sources
-# are compiled straight away, several at a time.
+# Compiles SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, FreeType and libmpg123 for
+# WebAssembly from their unpacked sources in LIBS/src, into LIBS/lib/*.a with
+# their headers in LIBS/include. No configure step: each library has a fixed
+# configuration for this one target (SDL's own Emscripten config header,
+# FreeType's module list in web/ftmodule.h, libmpg123's web/mpg123/config.h,
+# the decoders the game's files need), so its sources are compiled straight
+# away, several at a time.
 # Usage: web/build-libs.sh LIBS
 set -euo pipefail
 libs="$(cd "$1" && pwd)"
@@ -75,11 +76,31 @@ done
 archive SDL2_image -I"$libs/include/SDL2" -DLOAD_BMP -DLOAD_PNG -DLOAD_JPG -DUSE_STBIMAGE -- "${img_files[@]}"
 cp "$img/SDL_image.h" "$libs/include/SDL2/"
 
-# ---- SDL2_mixer: WAV, and MP3 through its built-in dr_mp3 ----
+# ---- libmpg123: the desktop's MP3 decoder ----
+# SDL2_mixer's built-in MP3 decoder keeps the encoder's delay and padding, so a
+# looping song would fall silent for a moment at each turn; libmpg123 trims
+# them, and decodes every sample as the desktop does.
+mpg="$src/mpg123"
+mpg_version="$(sed -n 's/^AC_INIT(\[mpg123\], \[\([^]]*\)\].*/\1/p' "$mpg/configure.ac")"
+mpg_api="$(sed -n 's/^API_VERSION=//p' "$mpg/configure.ac")"
+mkdir -p "$libs/include/mpg123"
+sed -e "s/@PACKAGE_VERSION@/$mpg_version/" -e "s/@API_VERSION@/$mpg_api/" -e 's/@BUILD_NO_LARGENAME@/0/' \
+    -e 's|@INCLUDE_STDLIB_H@|#include <stdlib.h>|' -e 's|@INCLUDE_SYS_TYPE_H@|#include <sys/types.h>|' \
+    "$mpg/src/libmpg123/mpg123.h.in" > "$libs/include/mpg123/mpg123.h"
+cp "$mpg/src/libmpg123/fmt123.h" "$libs/include/mpg123/"
+mpg_files=("$mpg/src/compat/compat.c" "$mpg/src/compat/compat_str.c")
+for file in parse frame format dct64 equalizer id3 optimize readers tabinit libmpg123 index layer1 layer2 \
+            layer3 ntom synth_8bit synth synth_s32 synth_real stringbuf feature dither; do
+  mpg_files+=("$mpg/src/libmpg123/$file.c")
+done
+archive mpg123 -DOPT_GENERIC -DREAL_IS_FLOAT "-DPACKAGE_VERSION=\"$mpg_version\"" -I"$web/mpg123" \
+  -I"$libs/include/mpg123" -I"$mpg/src/libmpg123" -I"$mpg/src/compat" -I"$mpg/src" -- "${mpg_files[@]}"
+
+# ---- SDL2_mixer: WAV, and MP3 through libmpg123 ----
 mix="$src/libsdl2-mixer"
 mix_files=("$mix"/src/*.c "$mix"/src/codecs/*.c)
-archive SDL2_mixer -I"$libs/include/SDL2" -I"$mix/include" -I"$mix/src" -I"$mix/src/codecs" \
-  -DMUSIC_WAV -DMUSIC_MP3_DRMP3 -- "${mix_files[@]}"
+archive SDL2_mixer -I"$libs/include/SDL2" -I"$libs/include/mpg123" -I"$mix/include" -I"$mix/src" \
+  -I"$mix/src/codecs" -DMUSIC_WAV -DMUSIC_MP3_MPG123 -- "${mix_files[@]}"
 cp "$mix/include/SDL_mixer.h" "$libs/include/SDL2/"
 
 # ---- SDL2_ttf over FreeType, without HarfBuzz ----

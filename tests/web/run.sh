@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The browser build's tests, after scripts/build-web.sh: Shift-JIS converts as
-# on the desktop, and the page plays in headless Chromium (browser_test.mjs)
-# against the headless runner's screens of the same moments.
+# The browser build's tests, after scripts/build-web.sh: Shift-JIS converts and
+# songs decode as on the desktop, and the page plays in headless Chromium
+# (browser_test.mjs) against the headless runner's screens of the same moments.
 # Usage: tests/web/run.sh [NATIVE_BUILD_DIR]   (default build/, as the test command leaves it)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -22,6 +22,9 @@ done
 
 echo "== Shift-JIS in the browser"
 "$root/tests/web/sjis_compare.sh" "$work/sjis"
+
+echo "== songs in the browser"
+"$root/tests/web/song_compare.sh" "$work/songs" "$build/game/sound/music"
 
 echo "== the page in headless Chromium"
 # The headless runner's screens, in English as the browser is: the title, and
