@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int ShadeOpacity = 200;
+constexpr int ShadeOpacity = 232;
 constexpr int HeadingY = 12;
 // Entries fill the room between the heading and the hint, newest lowest.
 constexpr int EntriesTop = 44;

@@ -5,6 +5,8 @@
 #include "core/language.h"
 #include "platform/platform.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Words {
@@ -36,13 +38,20 @@ std::string ReaderText(ReaderWord word)
     return FillKeyNames(Utf16ToSjis(InCurrentLanguage(words.japanese, words.english)));
 }
 
-void DrawReaderLine(const std::string& text, int y)
+void DrawReaderLine(const std::string& text, int y) { DrawReaderPanel({text}, y); }
+
+void DrawReaderPanel(const std::vector<std::string>& lines, int y)
 {
-    const int width = TextWidth(text);
-    const int x = ScreenWidth / 2 - width / 2;
+    int width = 0;
+    for (const std::string& line : lines) width = std::max(width, TextWidth(line));
+    const int pitch = FontSize() * 3 / 2;
+    const int padding = lines.size() > 1 ? StripPadding * 4 : StripPadding;
+    const int height = pitch * static_cast<int>(lines.size()) - (pitch - FontSize());
     SetBlend(BlendAlpha, StripOpacity);
-    FillRectangle(x - StripPadding * 2, y - StripPadding, width + StripPadding * 4, FontSize() + StripPadding * 2,
+    FillRectangle(ScreenWidth / 2 - width / 2 - padding * 2, y - padding, width + padding * 4, height + padding * 2,
                   MakeColour(0, 0, 0));
     SetBlend(BlendNone, 0);
-    DrawText(x, y, text, MakeColour(255, 255, 255), MakeColour(50, 50, 50));
+    for (size_t i = 0; i < lines.size(); ++i)
+        DrawText(ScreenWidth / 2 - TextWidth(lines[i]) / 2, y + static_cast<int>(i) * pitch, lines[i],
+                 MakeColour(255, 255, 255), MakeColour(50, 50, 50));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 enum class ReaderWord {
     PageHint,       // on a page the reader has left alone for a while
@@ -20,3 +21,5 @@ std::string ReaderText(ReaderWord word);
 // Draws `text` centred on the screen with its top at `y`, on a dark strip so it
 // reads over any picture.
 void DrawReaderLine(const std::string& text, int y);
+// Lines centred one under the other on one dark panel, the first one's top at `y`.
+void DrawReaderPanel(const std::vector<std::string>& lines, int y);

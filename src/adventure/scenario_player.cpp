@@ -26,7 +26,7 @@ constexpr int HintAfterMs = 5000;
 constexpr int HintY = 8;
 constexpr int QuestionY = 200;
 
-void DrawPageScenery(const PageRuntime& page)
+void DrawPageBackdrop(const PageRuntime& page)
 {
     DrawPicture(0, 0, page.background, false);
     for (const StandRuntime& stand : page.stands) {
@@ -35,7 +35,6 @@ void DrawPageScenery(const PageRuntime& page)
         else
             DrawPicture(stand.x, stand.y, stand.picture, true);
     }
-    DrawAdventureWindow(page.face);
 }
 
 // Music carries on across pages that name the same file; a new file replaces
@@ -108,8 +107,7 @@ void SkipScene() { FinishScenario(); }
 
 void AskSkipQuestion()
 {
-    DrawReaderLine(ReaderText(ReaderWord::SkipQuestion), QuestionY);
-    DrawReaderLine(ReaderText(ReaderWord::SkipAnswers), QuestionY + 2 * FontSize());
+    DrawReaderPanel({ReaderText(ReaderWord::SkipQuestion), ReaderText(ReaderWord::SkipAnswers)}, QuestionY);
     if (GetButtonState(LogicalAttack) == ButtonPressed) {
         ScenarioPlayer.askingSkip = false;
         SkipScene();
@@ -118,16 +116,11 @@ void AskSkipQuestion()
     }
 }
 
-// The history, the question and the skip hold come before the page: true when
-// one of them has this frame, and the page waits.
+// The question and the skip hold come before the page: true when one of them
+// has this frame, and the page waits.
 bool ReaderControlsTakeFrame()
 {
     ScenarioPlayerState& player = ScenarioPlayer;
-    if (player.history.open) {
-        UpdateHistory(player.history);
-        if (player.history.open) DrawHistory(player.history);
-        return true;
-    }
     if (player.askingSkip) {
         UpdateSkipHold(player.skipHold);  // only to see the button let go
         AskSkipQuestion();
@@ -140,10 +133,6 @@ bool ReaderControlsTakeFrame()
             player.askingSkip = true;
             AskSkipQuestion();
         }
-        return true;
-    }
-    if (OpenHistoryOnUp(player.history)) {
-        DrawHistory(player.history);
         return true;
     }
     DrawSkipBar(player.skipHold);
@@ -168,12 +157,25 @@ void PlayScenarioStep()
         return;
     }
     const PageRuntime& page = ScenarioPlayer.pages[static_cast<size_t>(ScenarioPlayer.page)];
-    DrawPageScenery(page);
+    DrawPageBackdrop(page);
+    // The history stands in for the message window, whose text would show through.
+    MessageHistory& history = ScenarioPlayer.history;
+    const bool historyWasOpen = history.open;
+    if (historyWasOpen)
+        UpdateHistory(history);
+    else if (!ScenarioPlayer.askingSkip)
+        OpenHistoryOnUp(history);
+    if (history.open) {
+        DrawHistory(history);
+        return;
+    }
+    DrawAdventureWindow(page.face);
     if (!ScenarioPlayer.pageStarted) StartPage(page);
 
     const MessageLines remaining = DrawMessageLines(ScenarioPlayer.pendingLines, AdventureTextY,
                                                     MakeColour(255, 255, 255), MakeColour(50, 50, 50));
-    if (ReaderControlsTakeFrame()) return;
+    // The press that closed the history turns no page.
+    if (historyWasOpen || ReaderControlsTakeFrame()) return;
     if (!PlayerAsksForMore() && !WindowTimeIsUp()) {
         DrawHintWhenIdle();
         return;
