@@ -43,6 +43,8 @@ int WalkCounter = 0;
 int RememberedMusic = -1;
 
 constexpr size_t DialogueHistoryLines = 6;
+// Under the dialogue's board: the status display has the top of the screen.
+constexpr int DialogueSkipBarY = 200;
 bool LineInHistory = false;
 SkipHold DialogueSkip;
 
@@ -171,29 +173,43 @@ void EndEvent(const EventDef& event)
 
 // While an event holds the player, up and special attack are free: up reads
 // back the last lines, holding special attack skips the rest of the dialogue.
-// True when they have the frame, and the line waits.
-bool ReaderTakesDialogue(const EventDef& event)
+bool ReaderMayTakeDialogue() { return ActionState == EventControl; }
+
+// The history stands in for the message board, whose text would show through.
+// True while it is open; `closedNow` on the frame it closes.
+bool HistoryTakesDialogue(bool& closedNow)
 {
-    if (ActionState != EventControl) return false;
-    if (DialogueHistory.open) {
+    closedNow = false;
+    if (!ReaderMayTakeDialogue()) return false;
+    const bool wasOpen = DialogueHistory.open;
+    if (wasOpen)
         UpdateHistory(DialogueHistory);
-        if (DialogueHistory.open) DrawHistory(DialogueHistory);
+    else
+        OpenHistoryOnUp(DialogueHistory);
+    if (DialogueHistory.open) {
+        DrawHistory(DialogueHistory);
         return true;
     }
+    closedNow = wasOpen;
+    return false;
+}
+
+// True when the hold has just skipped what is left of the event's lines.
+bool HoldSkipsDialogue(const EventDef& event)
+{
+    if (!ReaderMayTakeDialogue()) return false;
     if (UpdateSkipHold(DialogueSkip)) {
         CurrentLine = static_cast<int>(event.texts.size());
         return true;
     }
-    if (OpenHistoryOnUp(DialogueHistory)) {
-        DrawHistory(DialogueHistory);
-        return true;
-    }
-    DrawSkipBar(DialogueSkip);
+    DrawSkipBar(DialogueSkip, DialogueSkipBarY);
     return false;
 }
 
 void ShowLine(const EventDef& event)
 {
+    bool historyClosedNow = false;
+    if (HistoryTakesDialogue(historyClosedNow)) return;
     DrawPicture(16, 80, SystemPictures.messageBoard, true);
     int face = CurrentLine < static_cast<int>(event.faceIndexes.size()) ? event.faceIndexes[CurrentLine] : -1;
     DrawPicture(26, 90, ResourceHandle(ResourceFace, face), true);
@@ -205,7 +221,8 @@ void ShowLine(const EventDef& event)
                         DialogueHistoryLines);
         LineInHistory = true;
     }
-    if (ReaderTakesDialogue(event)) return;
+    // The press that closed the history skips no line.
+    if (historyClosedNow || HoldSkipsDialogue(event)) return;
     LineTimer += ElapsedMs;
     bool skipped = ActionState == EventControl && GetButtonState(LogicalAttack) == ButtonPressed;
     if (LineTimer >= (static_cast<int>(text.size()) + 10) * 100 || skipped) {

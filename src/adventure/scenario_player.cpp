@@ -25,6 +25,7 @@ namespace {
 constexpr int HintAfterMs = 5000;
 constexpr int HintY = 8;
 constexpr int QuestionY = 200;
+constexpr int SkipBarY = 20;
 
 void DrawPageBackdrop(const PageRuntime& page)
 {
@@ -135,7 +136,7 @@ bool ReaderControlsTakeFrame()
         }
         return true;
     }
-    DrawSkipBar(player.skipHold);
+    DrawSkipBar(player.skipHold, SkipBarY);
     return false;
 }
 

@@ -13,7 +13,6 @@ namespace {
 constexpr int BarWidth = 120;
 constexpr int BarHeight = 10;
 constexpr int BarRight = 624;
-constexpr int BarY = 20;
 constexpr int Border = 2;
 
 bool SpecialDown()
@@ -38,20 +37,20 @@ bool UpdateSkipHold(SkipHold& hold)
     return true;
 }
 
-void DrawSkipBar(const SkipHold& hold)
+void DrawSkipBar(const SkipHold& hold, int y)
 {
     if (hold.heldMs <= 0) return;
     const int left = BarRight - BarWidth;
     const std::string label = ReaderText(ReaderWord::SkipLabel);
-    const int labelY = BarY + BarHeight / 2 - FontSize() / 2;
+    const int labelY = y + BarHeight / 2 - FontSize() / 2;
     SetBlend(BlendAlpha, 160);
     FillRectangle(left - TextWidth(label) - 16, labelY - 6, BarWidth + TextWidth(label) + 24, FontSize() + 12,
                   MakeColour(0, 0, 0));
     SetBlend(BlendNone, 0);
     DrawText(left - TextWidth(label) - 8, labelY, label, MakeColour(255, 255, 255), MakeColour(50, 50, 50));
-    FillRectangle(left - Border, BarY - Border, BarWidth + Border * 2, BarHeight + Border * 2,
+    FillRectangle(left - Border, y - Border, BarWidth + Border * 2, BarHeight + Border * 2,
                   MakeColour(255, 255, 255));
-    FillRectangle(left, BarY, BarWidth, BarHeight, MakeColour(30, 30, 40));
+    FillRectangle(left, y, BarWidth, BarHeight, MakeColour(30, 30, 40));
     const int filled = BarWidth * std::min(hold.heldMs, SkipHoldMs) / SkipHoldMs;
-    FillRectangle(left, BarY, filled, BarHeight, MakeColour(255, 208, 72));
+    FillRectangle(left, y, filled, BarHeight, MakeColour(255, 208, 72));
 }

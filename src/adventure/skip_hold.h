@@ -14,5 +14,6 @@ struct SkipHold {
 // One frame: true on the frame the hold reaches SkipHoldMs.
 bool UpdateSkipHold(SkipHold& hold);
 
-// The bar and its label at the top right of the screen, while the button is held.
-void DrawSkipBar(const SkipHold& hold);
+// The bar and its label at the right of the screen, its top at `y`, while the
+// button is held.
+void DrawSkipBar(const SkipHold& hold, int y);
