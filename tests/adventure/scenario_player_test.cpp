@@ -1,5 +1,6 @@
 #include "adventure/auto_advance.h"
 #include "adventure/message_window.h"
+#include "adventure/reader_words.h"
 #include "adventure/scenario_player.h"
 #include "app/game.h"
 #include "core/game_state.h"
@@ -502,6 +503,25 @@ TEST_F(ScenarioPlayerTest, AutoAdvanceTurnsPagesByItselfAtEachSpeedAndAPressStil
     EnterStory(0, 1, Pages({FixturePage("theme", u"abc"), FixturePage("theme", u"def")}));
     for (int i = 0; i < 1000; ++i) RunFrameWith(0);
     EXPECT_EQ(ScenarioPlayer.page, 0) << "off: pages wait for the reader";
+}
+
+// The hint names the keys bound now, and only a reader who has left the page
+// alone for five seconds sees it: a scene read at any pace shows what it always did.
+TEST_F(ScenarioPlayerTest, APageLeftAloneShowsTheHintWithTheKeysBoundNow)
+{
+    ButtonMapping[LogicalButtonEntry(LogicalSpecial)] = ButtonX;
+    EXPECT_NE(ReaderText(ReaderWord::PageHint).find(Utf16ToSjis(u"A長押し：スキップ")), std::string::npos);
+    ResetButtonMapping();
+
+    EnterStory(0, 1, Pages({FixturePage("theme", u"abc"), FixturePage("theme", u"def")}));
+    const int framesBeforeHint = 5000 / FrameMs;
+    for (int i = 1; i < framesBeforeHint; ++i) RunFrameWith(0);
+    EXPECT_EQ(WhitePixels(100, 4, 540, 30), 0);
+    RunFrameWith(Down);  // any button starts the wait again
+    for (int i = 1; i < framesBeforeHint; ++i) RunFrameWith(0);
+    EXPECT_EQ(WhitePixels(100, 4, 540, 30), 0);
+    for (int i = 0; i < 3; ++i) RunFrameWith(0);
+    EXPECT_GT(WhitePixels(100, 4, 540, 30), 20) << "the hint at the top";
 }
 
 TEST_F(ScenarioPlayerTest, AutoAdvanceWaitsWhileTheHistoryIsOpen)
