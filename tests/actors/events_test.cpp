@@ -229,6 +229,22 @@ TEST_F(Events_, MusicStopEventGivesTheBossMusicBack)
     EXPECT_FALSE(SoundPlaying(stageMusic));
 }
 
+// Skipped, a music-stop event ends as its last line would: the music comes back.
+TEST_F(Events_, ASkippedMusicStopEventGivesTheMusicBack)
+{
+    const std::string dir = MakeTempDir("event-skip-music");
+    ASSERT_TRUE(WriteToneWav(dir + "/tone.wav", 5000));
+    Stage.musicHandles = {LoadSound(dir + "/tone.wav", 3), LoadSound(dir + "/tone.wav", 3)};
+    const int stageMusic = Stage.musicHandles[MusicStage];
+    PlaySound(stageMusic, true);
+    AddEvent(100, {Line20, Line20}, 1 | 2, 0);
+    Frames(1, 16);
+    ASSERT_FALSE(SoundPlaying(stageMusic));
+    Frames(SkipHoldMs / 16 + 1, 16, 0x40);
+    EXPECT_EQ(ActiveEvent, -1);
+    EXPECT_TRUE(SoundPlaying(stageMusic));
+}
+
 // The stage start loads the stage's events in story play only, and the camera
 // tests their triggers in story play only: in stages-only play an event placed
 // right at the start never shows.
