@@ -10,8 +10,10 @@
 #include "actors/player.h"
 #include "actors/stage_music.h"
 #include "actors/system_assets.h"
+#include "adventure/message_history.h"
 #include "adventure/message_layout.h"
 #include "adventure/message_window.h"
+#include "adventure/skip_hold.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -25,6 +27,7 @@
 
 std::vector<EventDef> StageEvents;
 int ActiveEvent = -1;
+MessageHistory DialogueHistory;
 
 namespace {
 
@@ -38,6 +41,12 @@ int CurrentLine = 0;
 int LineTimer = 0;
 int WalkCounter = 0;
 int RememberedMusic = -1;
+
+constexpr size_t DialogueHistoryLines = 6;
+// Under the dialogue's board: the status display has the top of the screen.
+constexpr int DialogueSkipBarY = 200;
+bool LineInHistory = false;
+SkipHold DialogueSkip;
 
 bool IsControlEvent(const EventDef& event) { return (event.eventFlags & EventControlFlag) != 0; }
 
@@ -53,6 +62,7 @@ int FaceIndex(const std::string& name)
 void LoadStageEvents()
 {
     StageEvents.clear();
+    DialogueHistory = MessageHistory{};
     EventFile file;
     std::string error;
     // A missing or broken event file leaves the stage without events: the
@@ -94,6 +104,11 @@ void CheckEventTriggers()
         event.triggered = 1;
         CurrentLine = 0;
         LineTimer = 0;
+        LineInHistory = false;
+        DialogueHistory.open = false;
+        // A special attack held since before the event must be let go before
+        // it can skip the dialogue.
+        DialogueSkip = SkipHold{0, true};
         EventPhase = PhaseWalking;
         ActiveEvent = e;
         if (IsControlEvent(event)) {
@@ -156,19 +171,64 @@ void EndEvent(const EventDef& event)
     CurrentLine = 0;
 }
 
+// While an event holds the player, up and special attack are free: up reads
+// back the last lines, holding special attack skips the rest of the dialogue.
+bool ReaderMayTakeDialogue() { return ActionState == EventControl; }
+
+// The history stands in for the message board, whose text would show through.
+// True while it is open; `closedNow` on the frame it closes.
+bool HistoryTakesDialogue(bool& closedNow)
+{
+    closedNow = false;
+    if (!ReaderMayTakeDialogue()) return false;
+    const bool wasOpen = DialogueHistory.open;
+    if (wasOpen)
+        UpdateHistory(DialogueHistory);
+    else
+        OpenHistoryOnUp(DialogueHistory);
+    if (DialogueHistory.open) {
+        DrawHistory(DialogueHistory);
+        return true;
+    }
+    closedNow = wasOpen;
+    return false;
+}
+
+// True when the hold has just skipped what is left of the event's lines.
+bool HoldSkipsDialogue(const EventDef& event)
+{
+    if (!ReaderMayTakeDialogue()) return false;
+    if (UpdateSkipHold(DialogueSkip)) {
+        CurrentLine = static_cast<int>(event.texts.size());
+        return true;
+    }
+    DrawSkipBar(DialogueSkip, DialogueSkipBarY);
+    return false;
+}
+
 void ShowLine(const EventDef& event)
 {
+    bool historyClosedNow = false;
+    if (HistoryTakesDialogue(historyClosedNow)) return;
     DrawPicture(16, 80, SystemPictures.messageBoard, true);
     int face = CurrentLine < static_cast<int>(event.faceIndexes.size()) ? event.faceIndexes[CurrentLine] : -1;
     DrawPicture(26, 90, ResourceHandle(ResourceFace, face), true);
     const std::string text = FillKeyNames(event.texts[CurrentLine]);
-    DrawMessageLines(LayoutMessage(text, MessageTextWidth), 90, MakeColour(255, 255, 255),
-                     MakeColour(50, 50, 50));
+    const MessageLines lines = LayoutMessage(text, MessageTextWidth);
+    DrawMessageLines(lines, 90, MakeColour(255, 255, 255), MakeColour(50, 50, 50));
+    if (!LineInHistory) {
+        AddHistoryEntry(DialogueHistory, ResourceHandle(ResourceFace, face), FirstWindowOf(lines),
+                        DialogueHistoryLines);
+        LineInHistory = true;
+    }
+    // The press that closed the history skips no line.
+    if (historyClosedNow || HoldSkipsDialogue(event)) return;
     LineTimer += ElapsedMs;
     bool skipped = ActionState == EventControl && GetButtonState(LogicalAttack) == ButtonPressed;
     if (LineTimer >= (static_cast<int>(text.size()) + 10) * 100 || skipped) {
         CurrentLine += 1;
         LineTimer = 0;
+        LineInHistory = false;
     }
 }
 

@@ -4,12 +4,17 @@
 
 #include <vector>
 
+#include "adventure/message_history.h"
 #include "defs/event_defs.h"
 
 // The current stage's events (trigger points in world pixels).
 extern std::vector<EventDef> StageEvents;
 // The running event's index, or -1.
 extern int ActiveEvent;
+// The stage's last few dialogue lines (six), for the reader to read back
+// while an event holds the player: up opens it, and holding special attack
+// skips the rest of that event's dialogue.
+extern MessageHistory DialogueHistory;
 
 // Replaces StageEvents with the current stage's events from "data/ActEvent.dat".
 void LoadStageEvents();

@@ -148,6 +148,12 @@ MessageLines LayoutMessage(const std::string& text, int width)
     return LayoutWordsWithDefaultFont(text, width);
 }
 
+MessageLines FirstWindowOf(const MessageLines& lines)
+{
+    const size_t shown = lines.size() < MessageWindowLines ? lines.size() : MessageWindowLines;
+    return MessageLines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
+}
+
 MessageLines DrawMessageLinesWith(const MessageLines& lines, int topY, int fontSize,
                                   const MessageLineDrawer& draw)
 {

@@ -46,6 +46,9 @@ MessageLines LayoutMessage(const std::string& text, int width);
 // Draws line i of a message at (x, y).
 using MessageLineDrawer = std::function<void(int x, int y, const std::string& line)>;
 
+// The first five lines: what one window of the board shows.
+MessageLines FirstWindowOf(const MessageLines& lines);
+
 // Hands the first five lines to `draw`, one pitch apart from topY, and returns
 // the lines after them (empty when five or fewer were given).
 MessageLines DrawMessageLinesWith(const MessageLines& lines, int topY, int fontSize,

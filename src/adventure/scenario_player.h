@@ -4,7 +4,9 @@
 // pages one after another until the story hands over to the stage or the ending.
 #pragma once
 
+#include "adventure/message_history.h"
 #include "adventure/message_layout.h"
+#include "adventure/skip_hold.h"
 
 #include <string>
 #include <vector>
@@ -34,6 +36,12 @@ struct ScenarioPlayerState {
     int page = 0;                   // the page being shown
     bool pageStarted = false;       // its text is laid out and its sound and music started
     MessageLines pendingLines;      // lines of the page not yet shown
+    // What the reader can do besides turning pages: read back, skip, let pages turn.
+    MessageHistory history;         // the pages shown so far in this scene
+    SkipHold skipHold;
+    bool askingSkip = false;        // the question before skipping an unread scene is up
+    int windowMs = 0;               // how long the text now shown has been up
+    int idleMs = 0;                 // how long no button has been down
 };
 extern ScenarioPlayerState ScenarioPlayer;
 
@@ -44,5 +52,13 @@ std::string ScenarioPath(int index);
 // resolves its pages. A missing or broken file plays as an empty scenario,
 // with a warning on stderr.
 void LoadScenarioStep();
-// One frame of the current page: draws it, and moves on when the player asks.
+// One frame of the current page: draws it, and moves on when the player asks
+// (or by itself, as the auto-advance setting says). Up opens the history, and
+// holding special attack skips the scene.
 void PlayScenarioStep();
+
+// True when the scene of StageIndex has been finished before, as far as the
+// story progress can tell: it holds the last scene finished, and 0 both before
+// any and after the first, so the first scene counts as read only once the
+// second has been finished.
+bool ScenarioAlreadyRead();

@@ -24,8 +24,8 @@
 namespace {
 
 enum MainRow : int {
-    MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, KeyboardRow, ControllerRow,
-    BackRow, MainRowCount,
+    MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, AutoAdvanceRow, KeyboardRow,
+    ControllerRow, BackRow, MainRowCount,
 };
 
 enum class Page { Main, Keyboard, Controller };
@@ -41,7 +41,8 @@ constexpr int WaitMs = 5000;
 
 constexpr int LabelX = 64;
 constexpr int ValueX = 360;
-// Both pages: at most ten rows (four directions, four actions, restore, back).
+// The main page has eleven rows; the controls page at most ten (four
+// directions, four actions, restore, back).
 constexpr int RowsTop = 104;
 constexpr int RowPitch = 32;
 // Rows never smaller than the game's default size, whatever a story set.
@@ -77,6 +78,7 @@ std::string MainLabel(int row)
     case FitRow: return MenuWordsIn(u"フルスクリーンの拡大", "Fullscreen scaling");
     case BackgroundRow: return MenuWordsIn(u"裏にあるときは消音", "Mute in the background");
     case LanguageRow: return MenuWordsIn(u"言語", "Language");
+    case AutoAdvanceRow: return MenuWordsIn(u"ストーリーの自動送り", "Story auto-advance");
     case KeyboardRow: return MenuWordsIn(u"キーボードの操作", "Keyboard controls");
     case ControllerRow: return MenuWordsIn(u"コントローラーの操作", "Controller controls");
     default: return MenuWordsIn(u"戻る", "Back");
@@ -118,6 +120,12 @@ std::string MainValue(int row)
                                       : MenuWordsIn(u"くっきり（整数倍）", "Sharp (whole pixels)");
     case BackgroundRow: return OnOff(Settings.muteUnfocused);
     case LanguageRow: return CurrentLanguage() == Language::Japanese ? MenuWords(u"日本語") : "English";
+    case AutoAdvanceRow: {
+        static const char16_t* const japanese[] = {u"オフ", u"ゆっくり", u"ふつう", u"はやい"};
+        static const char* const english[] = {"Off", "Slow", "Normal", "Fast"};
+        const int speed = Settings.autoAdvance;
+        return Stepper(MenuWordsIn(japanese[speed], english[speed]), speed > 0, speed < 3);
+    }
     default: return {};
     }
 }
@@ -222,6 +230,7 @@ void ChangeMainValue(int row, int step)
         break;
     case FitRow: Settings.fitFullscreen = !Settings.fitFullscreen; break;
     case BackgroundRow: Settings.muteUnfocused = !Settings.muteUnfocused; break;
+    case AutoAdvanceRow: Settings.autoAdvance = std::clamp(Settings.autoAdvance + step, 0, 3); break;
     case LanguageRow:
         Settings.language = step < 0 ? Language::Japanese : Language::English;
         ApplyLanguage(*Settings.language);

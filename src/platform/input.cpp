@@ -11,6 +11,8 @@ struct InputState {
     // The first key and pad button pressed since they were last taken.
     int pressedKey = -1;
     int pressedPadButton = -1;
+    // The mouse wheel turned since the last frame: up or down for one frame.
+    int wheelMask = 0;
 };
 
 InputState Input;
@@ -142,6 +144,9 @@ void HandleInputEvent(const SDL_Event& event)
         if (Input.pressedKey < 0) Input.pressedKey = event.key.keysym.scancode;
     } else if (event.type == SDL_CONTROLLERBUTTONDOWN && FromOurController(event.cbutton.which)) {
         if (Input.pressedPadButton < 0) Input.pressedPadButton = event.cbutton.button;
+    } else if (event.type == SDL_MOUSEWHEEL && event.wheel.y != 0) {
+        const bool away = (event.wheel.y > 0) == (event.wheel.direction == SDL_MOUSEWHEEL_NORMAL);
+        Input.wheelMask |= away ? 0x8 : 0x1;
     }
 }
 
@@ -149,7 +154,11 @@ int ReadButtonMask()
 {
     if (!Platform.started) return 0;
     if (Platform.window == nullptr) return Input.scriptedMask;
-    return KeyboardMask() | ControllerMask();
+    // The wheel reads as the direction it turned, so story scenes scroll their
+    // history with it and a replay records it like any button.
+    const int wheel = Input.wheelMask;
+    Input.wheelMask = 0;
+    return KeyboardMask() | ControllerMask() | wheel;
 }
 
 bool EscapeDown()

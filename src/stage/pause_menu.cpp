@@ -2,6 +2,7 @@
 
 #include "actors/stage_music.h"
 #include "actors/system_assets.h"
+#include "core/filled_rectangle.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/settings_file.h"
@@ -56,12 +57,6 @@ std::string ItemText(int item)
     };
     const ItemWords& chosen = words[item];
     return MenuWordsIn(chosen.japanese, chosen.english);
-}
-
-void FillRectangle(int x, int y, int width, int height, unsigned colour)
-{
-    DrawFilledTriangle(x, y, x + width, y, x, y + height, colour);
-    DrawFilledTriangle(x + width, y, x + width, y + height, x, y + height, colour);
 }
 
 void DrawMenu()

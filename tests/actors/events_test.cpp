@@ -8,6 +8,7 @@
 #include "actors/events.h"
 #include "actors/player.h"
 #include "actors/stage_music.h"
+#include "adventure/skip_hold.h"
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -137,6 +138,72 @@ TEST_F(Events_, NoReplayAfterARespawn)
     EXPECT_EQ(ActionState, Playing);
 }
 
+// While an event holds the player, up and special attack are the reader's.
+TEST_F(Events_, InAControlEventUpReadsBackTheLastLinesAndTheLineWaits)
+{
+    AddEvent(100, {"first line", "second line", Line20}, 1, 0);
+    Frames(1, 16);        // starts with no walk: the first line shows
+    Frames(1, 16, 0x10);  // attack: on to the second
+    Frames(1, 16);
+    Frames(1, 16, 0x8);   // up
+    ASSERT_TRUE(DialogueHistory.open);
+    ASSERT_EQ(DialogueHistory.entries.size(), 2u);
+    EXPECT_EQ(DialogueHistory.entries[0].lines, MessageLines{"first line"});
+    EXPECT_EQ(DialogueHistory.entries[1].lines, MessageLines{"second line"});
+    Frames(100, 100);  // ten seconds, far past the line's time
+    EXPECT_EQ(ActiveEvent, 0);
+    EXPECT_EQ(DialogueHistory.entries.size(), 2u) << "no line went by under the history";
+    Frames(1, 16, 0x10);  // attack closes it without skipping the line
+    EXPECT_FALSE(DialogueHistory.open);
+    EXPECT_EQ(DialogueHistory.entries.size(), 2u);
+    Frames(1, 16);
+    Frames(1, 16, 0x10);
+    Frames(1, 16);
+    EXPECT_EQ(DialogueHistory.entries.size(), 3u);
+}
+
+TEST_F(Events_, TheDialogueHistoryKeepsTheStagesLastSixLines)
+{
+    AddEvent(100, {"1", "2", "3", "4", "5", "6", "7", "8"});
+    Frames(200, 100);
+    ASSERT_EQ(ActiveEvent, -1);
+    ASSERT_EQ(DialogueHistory.entries.size(), 6u);
+    EXPECT_EQ(DialogueHistory.entries.front().lines, MessageLines{"3"});
+    EXPECT_EQ(DialogueHistory.entries.back().lines, MessageLines{"8"});
+}
+
+TEST_F(Events_, ADialogueOverPlayLeavesUpAndSpecialAttackToThePlayer)
+{
+    AddEvent(100, {Line20});
+    Frames(1);
+    Frames(1, 100, 0x8);
+    EXPECT_FALSE(DialogueHistory.open);
+    Frames(20, 100, 0x40);  // two seconds held
+    EXPECT_EQ(ActiveEvent, 0);
+    Frames(8, 100);  // the line's own three seconds
+    EXPECT_EQ(ActiveEvent, -1);
+}
+
+TEST_F(Events_, HoldingSpecialForASecondSkipsTheRestOfAControlEventsDialogue)
+{
+    AddEvent(100, {Line20, Line20, Line20}, 1, 0);
+    Frames(1, 16);
+    Frames((SkipHoldMs - 1) / 16, 16, 0x40);
+    EXPECT_EQ(ActiveEvent, 0) << "not held a second yet";
+    Frames(1, 16, 0x40);
+    EXPECT_EQ(ActiveEvent, -1);
+    EXPECT_EQ(ActionState, Playing);
+    EXPECT_EQ(ControlLock, 0);
+
+    // Held since before the next event began: it must be let go first.
+    AddEvent(100, {Line20, Line20, Line20}, 1, 0);
+    Frames(100, 16, 0x40);
+    EXPECT_EQ(ActiveEvent, 1);
+    Frames(1, 16);
+    Frames(SkipHoldMs / 16 + 1, 16, 0x40);
+    EXPECT_EQ(ActiveEvent, -1);
+}
+
 // Started while the boss music plays, a music-stop event silences it for as
 // long as it runs and gives the boss music back when its last line ends; the
 // stage music, stopped when the boss came, stays silent.
@@ -160,6 +227,22 @@ TEST_F(Events_, MusicStopEventGivesTheBossMusicBack)
     EXPECT_EQ(ActiveEvent, -1);
     EXPECT_TRUE(SoundPlaying(bossMusic));
     EXPECT_FALSE(SoundPlaying(stageMusic));
+}
+
+// Skipped, a music-stop event ends as its last line would: the music comes back.
+TEST_F(Events_, ASkippedMusicStopEventGivesTheMusicBack)
+{
+    const std::string dir = MakeTempDir("event-skip-music");
+    ASSERT_TRUE(WriteToneWav(dir + "/tone.wav", 5000));
+    Stage.musicHandles = {LoadSound(dir + "/tone.wav", 3), LoadSound(dir + "/tone.wav", 3)};
+    const int stageMusic = Stage.musicHandles[MusicStage];
+    PlaySound(stageMusic, true);
+    AddEvent(100, {Line20, Line20}, 1 | 2, 0);
+    Frames(1, 16);
+    ASSERT_FALSE(SoundPlaying(stageMusic));
+    Frames(SkipHoldMs / 16 + 1, 16, 0x40);
+    EXPECT_EQ(ActiveEvent, -1);
+    EXPECT_TRUE(SoundPlaying(stageMusic));
 }
 
 // The stage start loads the stage's events in story play only, and the camera

@@ -1,8 +1,11 @@
+#include "adventure/auto_advance.h"
 #include "adventure/message_window.h"
+#include "adventure/reader_words.h"
 #include "adventure/scenario_player.h"
 #include "app/game.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/settings_file.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
 #include "support/adventure_fixture.h"
@@ -20,6 +23,12 @@ namespace {
 
 constexpr int Attack = 0x10;
 constexpr int Jump = 0x20;
+constexpr int Special = 0x40;
+constexpr int Up = 0x8;
+constexpr int Down = 0x1;
+constexpr int Pause = 0x2000;
+// The headless clock's frame.
+constexpr int FrameMs = 16;
 
 class ScenarioPlayerTest : public ::testing::Test {
 protected:
@@ -68,6 +77,18 @@ protected:
 };
 
 ScenarioDef Pages(std::initializer_list<ScenarioPage> pages) { return ScenarioDef{pages}; }
+
+// Near-white pixels in a box: text drawn there.
+int WhitePixels(int left, int top, int right, int bottom)
+{
+    int white = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            int r = 0, g = 0, b = 0;
+            white += PresentedPixel(x, y, r, g, b) && r >= 200 && g >= 200 && b >= 200 ? 1 : 0;
+        }
+    return white;
+}
 
 // -- Scenarios that hold nothing to show ---------------------------------------------
 
@@ -305,13 +326,7 @@ TEST_F(ScenarioPlayerTest, APageShowsBackgroundStandsInOrderFaceBoardAndText)
     EXPECT_TRUE(PixelIs(620, 465, BoardColour)) << "board";
 
     // The white text, smoothed at its edges: pixels near white show it on the dark board.
-    int white = 0;
-    for (int y = 360; y < 380; ++y)
-        for (int x = 132; x < 190; ++x) {
-            int r = 0, g = 0, b = 0;
-            white += PresentedPixel(x, y, r, g, b) && r >= 200 && g >= 200 && b >= 200 ? 1 : 0;
-        }
-    EXPECT_GT(white, 20) << "text in the first line";
+    EXPECT_GT(WhitePixels(132, 360, 190, 380), 20) << "text in the first line";
 }
 
 TEST_F(ScenarioPlayerTest, TheIndicatorBlinksOnATimerThatPagesDoNotReset)
@@ -334,6 +349,190 @@ TEST_F(ScenarioPlayerTest, TheIndicatorBlinksOnATimerThatPagesDoNotReset)
     EXPECT_EQ(shown.front(), 63);
     EXPECT_EQ(shown.back(), 126);
     EXPECT_EQ(shown.size(), 64u);
+}
+
+// -- The reader's controls: history, skip, auto-advance -------------------------------
+
+TEST_F(ScenarioPlayerTest, UpOpensTheHistoryWithThePreviousPageAndClosingReturnsToTheSamePage)
+{
+    EnterStory(0, 1,
+               Pages({FixturePage("theme", u"first words"), FixturePage("theme", u"1@2@3@4@5@6@7"),
+                      FixturePage("theme", u"last")}));
+    for (int i = 0; i < 60; ++i) RunFrameWith(0);  // past the fade in
+    TurnPageTo(1);
+    Press();  // the second window of page 1: lines 6 and 7
+    const MessageLines pending = ScenarioPlayer.pendingLines;
+    ASSERT_EQ(pending, (MessageLines{"6", "7"}));
+    // Above the board nothing white is drawn on the page itself.
+    RunFrameWith(0);
+    EXPECT_EQ(WhitePixels(132, 44, 400, 300), 0);
+
+    PressButtons(Up);
+    ASSERT_TRUE(ScenarioPlayer.history.open);
+    const std::vector<HistoryEntry>& entries = ScenarioPlayer.history.entries;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].lines, MessageLines{"first words"});
+    EXPECT_EQ(entries[1].lines, (MessageLines{"1", "2", "3", "4", "5", "6", "7"})) << "only what was shown";
+    EXPECT_GT(WhitePixels(132, 44, 400, 300), 20) << "the earlier text is drawn over the page";
+    EXPECT_FALSE(PixelIs(620, 465, BoardColour)) << "the page is shaded under the history";
+
+    // Scrolling: up to the oldest entry and no further, then down past the end closes.
+    PressButtons(Up);
+    PressButtons(Up);
+    EXPECT_EQ(ScenarioPlayer.history.scroll, 1);
+    PressButtons(Down);
+    EXPECT_EQ(ScenarioPlayer.history.scroll, 0);
+    EXPECT_TRUE(ScenarioPlayer.history.open);
+    PressButtons(Down);
+    EXPECT_FALSE(ScenarioPlayer.history.open);
+
+    // Attack and pause close it too, and neither turns the page.
+    for (int closer : {Attack, Pause}) {
+        PressButtons(Up);
+        ASSERT_TRUE(ScenarioPlayer.history.open);
+        PressButtons(closer);
+        EXPECT_FALSE(ScenarioPlayer.history.open);
+        EXPECT_EQ(ScenarioPlayer.page, 1);
+        EXPECT_EQ(ScenarioPlayer.pendingLines, pending);
+    }
+    TurnPageTo(2);
+}
+
+TEST_F(ScenarioPlayerTest, HoldingSpecialForASecondSkipsAReadSceneAsIfEveryPageWasRead)
+{
+    StoryProgress = 2;
+    EnterStory(2, 3, Pages({FixturePage("theme", u"one"), FixturePage("other", u"two"), FixturePage("theme", u"three")}));
+    RunFrameWith(0);
+    fs::remove(dir + "/SaveData.dat");
+    const int framesBelowASecond = (SkipHoldMs - 1) / FrameMs;
+    for (int i = 0; i < framesBelowASecond; ++i) RunFrameWith(Special);
+    EXPECT_EQ(Scene, SceneAdventure) << "not held a second yet";
+    EXPECT_TRUE(PixelIs(510, 25, {255, 208, 72})) << "the bar fills while held";
+    RunFrameWith(Special);
+    EXPECT_EQ(Scene, SceneAction);
+    EXPECT_EQ(StoryProgress, 2);
+    EXPECT_EQ(SavedProgress(dir + "/SaveData.dat"), 2) << "the saved file is written as after the last page";
+    EXPECT_EQ(AdventureStep, AdventureLoadScenario);
+    EXPECT_FALSE(MusicPlaying()) << "the music stops as after the last page";
+}
+
+TEST_F(ScenarioPlayerTest, ABriefHoldDoesNotSkipAndTheBarEmptiesWhenLetGo)
+{
+    StoryProgress = 2;
+    EnterStory(1, 3, Pages({FixturePage("theme", u"one"), FixturePage("theme", u"two")}));
+    RunFrameWith(0);
+    // Two holds of just under a second each: together longer than one, but let go between.
+    for (int hold = 0; hold < 2; ++hold) {
+        for (int i = 0; i < (SkipHoldMs - 1) / FrameMs; ++i) RunFrameWith(Special);
+        RunFrameWith(0);
+        EXPECT_FALSE(PixelIs(510, 25, {255, 208, 72})) << "no bar once let go";
+    }
+    EXPECT_EQ(Scene, SceneAdventure);
+    EXPECT_EQ(ScenarioPlayer.page, 0);
+    EXPECT_FALSE(ScenarioPlayer.askingSkip);
+}
+
+TEST_F(ScenarioPlayerTest, AnUnreadSceneAsksBeforeSkippingAndAttackSaysYes)
+{
+    StoryProgress = 1;
+    EnterStory(2, 3, Pages({FixturePage("theme", u"one"), FixturePage("theme", u"two")}));
+    RunFrameWith(0);
+    const auto holdASecond = [] {
+        for (int i = 0; i <= SkipHoldMs / FrameMs; ++i) RunFrameWith(Special);
+    };
+    holdASecond();
+    EXPECT_TRUE(ScenarioPlayer.askingSkip);
+    EXPECT_EQ(Scene, SceneAdventure);
+    // Still held: nothing more happens while the question is up.
+    holdASecond();
+    EXPECT_TRUE(ScenarioPlayer.askingSkip);
+    PressButtons(Jump);  // no
+    EXPECT_FALSE(ScenarioPlayer.askingSkip);
+    EXPECT_EQ(Scene, SceneAdventure);
+    EXPECT_EQ(ScenarioPlayer.page, 0) << "the page stays where it was";
+
+    holdASecond();
+    ASSERT_TRUE(ScenarioPlayer.askingSkip);
+    PressButtons(Attack);  // yes
+    EXPECT_EQ(Scene, SceneAction);
+    EXPECT_EQ(StoryProgress, 2);
+    EXPECT_EQ(SavedProgress(dir + "/SaveData.dat"), 2);
+}
+
+TEST_F(ScenarioPlayerTest, ASceneIsReadOnceTheProgressHasPassedIt)
+{
+    // The progress is 0 both before the first scene is finished and after it.
+    const struct {
+        int progress, stage;
+        bool read;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, false}, {1, 1, true}, {3, 1, true}, {1, 2, false}};
+    for (const auto& c : cases) {
+        StoryProgress = c.progress;
+        StageIndex = c.stage;
+        EXPECT_EQ(ScenarioAlreadyRead(), c.read) << c.progress << " " << c.stage;
+    }
+}
+
+TEST_F(ScenarioPlayerTest, AutoAdvanceTurnsPagesByItselfAtEachSpeedAndAPressStillTurnsAtOnce)
+{
+    const MessageLines shortText = {"abc"};
+    const MessageLines longText = {"a much longer line of text"};
+    EXPECT_EQ(AutoAdvanceDelayMs(AutoAdvanceOff, longText), 0);
+    for (int speed : {AutoAdvanceSlow, AutoAdvanceNormal, AutoAdvanceFast}) {
+        SCOPED_TRACE("speed " + std::to_string(speed));
+        EXPECT_GT(AutoAdvanceDelayMs(speed, longText), AutoAdvanceDelayMs(speed, shortText));
+        if (speed > AutoAdvanceSlow) {
+            EXPECT_LT(AutoAdvanceDelayMs(speed, shortText), AutoAdvanceDelayMs(speed - 1, shortText));
+        }
+
+        Settings.autoAdvance = speed;
+        EnterStory(0, 1, Pages({FixturePage("theme", u"abc"), FixturePage("theme", u"def"), FixturePage("theme", u"g")}));
+        const int delay = AutoAdvanceDelayMs(speed, shortText);
+        int frames = 0;
+        while (ScenarioPlayer.page == 0 && frames < 1000) {
+            RunFrameWith(0);
+            ++frames;
+        }
+        EXPECT_EQ(ScenarioPlayer.page, 1);
+        EXPECT_GE(frames * FrameMs, delay);
+        EXPECT_LT(frames * FrameMs, delay + 2 * FrameMs);
+        Press();
+        EXPECT_EQ(ScenarioPlayer.page, 2) << "a press does not wait for the timer";
+    }
+    Settings.autoAdvance = AutoAdvanceOff;
+    EnterStory(0, 1, Pages({FixturePage("theme", u"abc"), FixturePage("theme", u"def")}));
+    for (int i = 0; i < 1000; ++i) RunFrameWith(0);
+    EXPECT_EQ(ScenarioPlayer.page, 0) << "off: pages wait for the reader";
+}
+
+// The hint names the keys bound now, and only a reader who has left the page
+// alone for five seconds sees it: a scene read at any pace shows what it always did.
+TEST_F(ScenarioPlayerTest, APageLeftAloneShowsTheHintWithTheKeysBoundNow)
+{
+    ButtonMapping[LogicalButtonEntry(LogicalSpecial)] = ButtonX;
+    EXPECT_NE(ReaderText(ReaderWord::PageHint).find(Utf16ToSjis(u"A長押し：スキップ")), std::string::npos);
+    ResetButtonMapping();
+
+    EnterStory(0, 1, Pages({FixturePage("theme", u"abc"), FixturePage("theme", u"def")}));
+    const int framesBeforeHint = 5000 / FrameMs;
+    for (int i = 1; i < framesBeforeHint; ++i) RunFrameWith(0);
+    EXPECT_EQ(WhitePixels(100, 4, 540, 30), 0);
+    RunFrameWith(Down);  // any button starts the wait again
+    for (int i = 1; i < framesBeforeHint; ++i) RunFrameWith(0);
+    EXPECT_EQ(WhitePixels(100, 4, 540, 30), 0);
+    for (int i = 0; i < 3; ++i) RunFrameWith(0);
+    EXPECT_GT(WhitePixels(100, 4, 540, 30), 20) << "the hint at the top";
+}
+
+TEST_F(ScenarioPlayerTest, AutoAdvanceWaitsWhileTheHistoryIsOpen)
+{
+    Settings.autoAdvance = AutoAdvanceFast;
+    EnterStory(0, 1, Pages({FixturePage("theme", u"abc"), FixturePage("theme", u"def")}));
+    PressButtons(Up);
+    ASSERT_TRUE(ScenarioPlayer.history.open);
+    for (int i = 0; i < 1000; ++i) RunFrameWith(0);
+    EXPECT_EQ(ScenarioPlayer.page, 0);
+    Settings.autoAdvance = AutoAdvanceOff;
 }
 
 } // namespace

@@ -48,6 +48,33 @@ TEST(SettingsText, EveryValueIsCheckedAndKeptOnItsOwn)
     }
 }
 
+// Story pages turning by themselves: off unless the file says a speed, 0 to 3.
+TEST(SettingsText, AutoAdvanceIsASpeedFromOffToFastAndRoundTrips)
+{
+    const struct {
+        const char* text;
+        int speed;
+        bool warns;
+    } cases[] = {
+        {"{}", 0, false},
+        {R"({"autoAdvance": 3})", 3, false},
+        {R"({"autoAdvance": 1})", 1, false},
+        {R"({"autoAdvance": 4})", 0, true},
+        {R"({"autoAdvance": -1})", 0, true},
+        {R"({"autoAdvance": "fast"})", 0, true},
+    };
+    for (const auto& c : cases) {
+        std::string warning, kept;
+        const PlayerSettings s = ParseSettingsText(c.text, warning, kept);
+        EXPECT_EQ(s.autoAdvance, c.speed) << c.text;
+        EXPECT_EQ(!warning.empty(), c.warns) << c.text << ": " << warning;
+    }
+    PlayerSettings settings;
+    settings.autoAdvance = 2;
+    std::string warning, kept;
+    EXPECT_EQ(ParseSettingsText(FormatSettingsText(settings, "{}"), warning, kept).autoAdvance, 2);
+}
+
 TEST(SettingsText, ControlsRoundTripByName)
 {
     PlayerSettings settings;

@@ -84,7 +84,7 @@ TEST_F(SettingsScreenTest, LevelsChangeAtOnceAndBackKeepsThem)
     EXPECT_EQ(Settings.musicLevel, 9);
     EXPECT_EQ(Settings.effectsLevel, 0);
     EXPECT_EQ(MixerEffectsVolume(), 0) << "applied at once";
-    Down(8);  // Back
+    Down(9);  // Back
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     const std::string file = ReadFileBytes(SettingsFileName);
@@ -92,10 +92,28 @@ TEST_F(SettingsScreenTest, LevelsChangeAtOnceAndBackKeepsThem)
     EXPECT_NE(file.find("\"effectsVolume\": 0"), std::string::npos) << file;
 }
 
+TEST_F(SettingsScreenTest, TheAutoAdvanceRowStepsFromOffToFastAndBackKeepsIt)
+{
+    Down(7);  // Story auto-advance
+    EXPECT_EQ(Settings.autoAdvance, 0) << "off at first";
+    const std::vector<std::string> shown = {"Off", "Slow", "Normal", "Fast", "Fast"};
+    ApplyLanguage(Language::English);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(TextDrawnAt(ValueX, FirstRowY + 7 * RowPitch).find(shown[i]) != std::string::npos, true)
+            << TextDrawnAt(ValueX, FirstRowY + 7 * RowPitch);
+        Press(R);
+    }
+    EXPECT_EQ(Settings.autoAdvance, 3) << "no faster than fast";
+    Press(ButtonLeft);
+    Down(3);  // Back
+    Press(ButtonA);
+    EXPECT_NE(ReadFileBytes(SettingsFileName).find("\"autoAdvance\": 2"), std::string::npos);
+}
+
 TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsComeBack)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(7);  // Keyboard controls
+    Down(8);  // Keyboard controls
     Press(ButtonA);
     Down(5);  // bit 0x20: jump
     Press(ButtonA);
@@ -125,7 +143,7 @@ TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsC
 TEST_F(SettingsScreenTest, ControlsListTheDirectionsInOrderThenOnlyTheActionsInUse)
 {
     ApplyLanguage(Language::English);
-    Down(8);  // Controller controls
+    Down(9);  // Controller controls
     Press(ButtonA);
     std::vector<std::string> labels;
     for (const DrawnText& text : TextsOfFrame(0)) {
@@ -166,7 +184,7 @@ TEST_F(SettingsScreenTest, TheLanguageRowSwitchesWordsAndPicturesAtOnceAndBackSa
     EXPECT_FALSE(Same(PixelShown(5, 5), english)) << "and back in Japanese";
 
     Press(R);
-    Down(3);  // Back
+    Down(4);  // Back
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     const std::string file = ReadFileBytes(SettingsFileName);
@@ -187,7 +205,7 @@ TEST_F(SettingsScreenTest, TheFullscreenRowFlipsAtOnceOverTheCommandLinesChoice)
     EXPECT_FALSE(CurrentDisplayChoice().fullscreen) << "left or right flip it too";
     Press(R);
     EXPECT_TRUE(CurrentDisplayChoice().fullscreen);
-    Down(6);  // Back
+    Down(7);  // Back
     Press(ButtonA);
     const std::string file = ReadFileBytes(SettingsFileName);
     EXPECT_NE(file.find("\"fullscreen\": true"), std::string::npos) << file;
@@ -196,7 +214,7 @@ TEST_F(SettingsScreenTest, TheFullscreenRowFlipsAtOnceOverTheCommandLinesChoice)
 TEST_F(SettingsScreenTest, ARowWaitingForAKeyGivesUpAfterFiveSecondsAndBindsNothing)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(7);  // Keyboard controls
+    Down(8);  // Keyboard controls
     Press(ButtonA);
     const std::string bound = TextDrawnAt(ValueX, FirstControlY);
     ASSERT_EQ(bound, KeyName(defaults.keys[3]));  // the first row is Up
@@ -220,7 +238,7 @@ TEST_F(SettingsScreenTest, ARowWaitingForAKeyGivesUpAfterFiveSecondsAndBindsNoth
 TEST_F(SettingsScreenTest, TheControllerPageBindsButtonsAndLeavesTheKeyboardAlone)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(8);  // Controller controls
+    Down(9);  // Controller controls
     Press(ButtonA);
     Down(5);  // Up, Down, Left, Right, Attack, then Jump: bit 0x20
     Press(ButtonA);

@@ -102,6 +102,7 @@ void ActionWorld::SetUp()
     GimmickMoves.clear();
     StageEvents.clear();
     CancelActiveEvent();
+    DialogueHistory = MessageHistory{};
     PlayerDef = BoxActor(32, 64, 0);
     GamePlayer = Player{};
     GamePlayer.actor.life = PlayerDef.life;
