@@ -46,3 +46,5 @@ shoot dialogue - "$proofs/story_stage1.txt" 460 --lang en
 shoot gameover - "$proofs/game_over.txt" 3910
 shoot pause - "$inputs/pause.txt" 1520 --lang en
 shoot settings - "$inputs/settings.txt" 120 --lang en
+shoot history - "$inputs/reader.txt" 130 --lang en
+shoot skip - "$inputs/reader.txt" 260 --lang en
