@@ -31,8 +31,10 @@ inline int FuzzContentSource(const std::string& fileName, const uint8_t* data, s
     std::string decompiled;
     Problems again;
     if (!DecompileBytes(*format, path, bytes, decompiled, again)) std::abort();
+    // Decompiling writes a format's first kind of source (a Tiled XML map as JSON).
+    const ContentFormat* written = FormatOf(fileName.substr(0, fileName.rfind('.')) + ".dat", ".dat");
     std::vector<uint8_t> recompiled;
-    if (!CompileSource(*format, path, decompiled, recompiled, again) || recompiled != bytes) std::abort();
+    if (!CompileSource(*written, path, decompiled, recompiled, again) || recompiled != bytes) std::abort();
     return 0;
 }
 

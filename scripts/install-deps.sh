@@ -6,19 +6,20 @@
 #   package  that, and what turning the build into a .deb needs
 #   test     that, and the test tools: GoogleTest, Google Benchmark, libmpg123
 #            (the tests decode the MP3 files as the game does), Xvfb,
-#            xdotool, clang for the sanitizers and fuzzers, the metadata checkers
+#            xdotool, the Tiled editor (maps saved by it must compile), clang
+#            for the sanitizers and fuzzers, the metadata checkers
 set -euo pipefail
 
 PLAY=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev fontconfig fonts-ipafont-gothic
-  nlohmann-json3-dev libmp3lame-dev
+  nlohmann-json3-dev libpugixml-dev zlib1g-dev libmp3lame-dev
 )
 PACKAGE=(dpkg-dev file)
 TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev zlib1g-dev libmpg123-dev
-  xvfb xauth xdotool python3
+  xvfb xauth xdotool python3 tiled
   desktop-file-utils appstream man-db groff-base
   clang libclang-rt-14-dev
 )

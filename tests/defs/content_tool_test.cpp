@@ -304,6 +304,84 @@ TEST_F(ContentTool, TiledMapWithExternalTilesetBecomesAStage) {
   EXPECT_EQ(stage.readyCentreY, 200);
 }
 
+// A Tiled XML map (2 x 1 tiles) whose one tile layer's <data> is `data`.
+std::string XmlMap(const std::string& data, const std::string& size = "width=\"2\" height=\"1\"") {
+  return "<?xml version=\"1.0\"?>\n<map width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\" "
+         "infinite=\"0\">\n <layer id=\"1\" name=\"main\" " + size + ">\n  " + data + "\n </layer>\n</map>\n";
+}
+
+// What Tiled could not have written, or what a stage cannot be, is named
+// against the map, and nothing is made; a map in both formats is one too many.
+TEST_F(ContentTool, BrokenXmlMapsAreNamedAsMistakes) {
+  // 2 tiles of id 1, packed: a zlib stream of 8 bytes, and one of 12 (a tile too many).
+  const std::string twoTiles = "eJxjZGBgYARiAAAUAAM=";
+  const std::string threeTiles = "eJxjZGBgYIRiAAAkAAQ=";
+  const struct {
+    const char* map;
+    std::string text;
+    const char* words;
+  } cases[] = {
+      {"ActStage0.tmx", "<map width=\"2\"", "ActStage0.tmx: not readable XML"},
+      {"ActStage1.tmx", "<tilemap/>", "ActStage1.tmx: expected a Tiled map (<map>) or tileset (<tileset>)"},
+      {"ActStage2.tmx", XmlMap("<data encoding=\"base64\" compression=\"zstd\">KLUv/QBYQQAAAQAAAAEAAAA=</data>"),
+       "layers compressed with \"zstd\" are not read"},
+      {"ActStage3.tmx", XmlMap("<data encoding=\"base64\">AQAA*AEAAAA=</data>"), "Base64 text is damaged"},
+      {"ActStage4.tmx", XmlMap("<data encoding=\"base64\" compression=\"zlib\">" + threeTiles + "</data>"),
+       "zlib data is damaged or holds more than the layer's tiles"},
+      {"ActStage5.tmx", XmlMap("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\">1,1</chunk></data>"),
+       "an infinite map's chunks cannot be a stage"},
+      {"ActStage6.tmx", XmlMap("<data encoding=\"csv\">1,1</data>", "width=\"65536\" height=\"65536\""),
+       "more than 16777216 tiles"},
+      {"ActStage7.tmx", XmlMap("<data encoding=\"csv\">1,x</data>"), "expected tile ids separated by commas"},
+  };
+  for (const auto& c : cases) WriteText(dir / "src" / c.map, c.text);
+  // The same stage twice: readable both ways, and still a mistake.
+  WriteText(dir / "src" / "ActStage8.tmx", XmlMap("<data encoding=\"base64\" compression=\"zlib\">" + twoTiles + "</data>"));
+  WriteText(dir / "src" / "ActStage8.tmj", R"({"width": 2, "height": 1, "tilewidth": 32, "tileheight": 32,
+    "layers": [{"name": "main", "type": "tilelayer", "width": 2, "height": 1, "data": [1, 1]}]})");
+  std::string out, err;
+  EXPECT_EQ(RunTool("compile '" + (dir / "src").string() + "' '" + (dir / "out").string() + "'", out, err), 1);
+  for (const auto& c : cases) EXPECT_NE(err.find(c.words), std::string::npos) << c.map << ": " << c.words << "\n" << err;
+  EXPECT_NE(err.find("ActStage8.tmx: makes ActStage8.dat as ActStage8.tmj does; keep one of the two"), std::string::npos)
+      << err;
+  EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+// The same small map as Tiled's XML and as its JSON, with the tileset in a
+// .tsx file: the same stage.
+TEST_F(ContentTool, XmlMapWithExternalTilesetCompilesAsItsJsonDoes) {
+  WriteText(dir / "src" / "chips.tsx", R"(<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.8" tiledversion="1.8.2" name="chips" tilewidth="32" tileheight="32" tilecount="4" columns="2">
+ <tile id="1"><properties><property name="slope" type="float" value="-0.5"/><property name="x1" type="int" value="0"/>
+  <property name="x2" type="int" value="32"/><property name="y1" type="int" value="16"/><property name="y2" type="int" value="32"/>
+ </properties></tile>
+</tileset>
+)");
+  WriteText(dir / "src" / "ActStage1.tmx", R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" orientation="orthogonal" width="2" height="1" tilewidth="32" tileheight="32" infinite="0">
+ <properties><property name="BossList" value="4, 2"/><property name="maxScrollX" type="int" value="640"/></properties>
+ <tileset firstgid="1" source="chips.tsx"/>
+ <layer id="1" name="back" width="2" height="1"><data encoding="csv">0,0</data></layer>
+ <layer id="2" name="main" width="2" height="1"><data encoding="csv">
+2,1
+</data></layer>
+ <layer id="3" name="front" width="2" height="1"><data encoding="csv">0,0</data></layer>
+ <objectgroup id="4" name="checkpoints"><object id="1" x="48.5" y="90"><point/></object></objectgroup>
+</map>
+)");
+  std::string out, err;
+  ASSERT_EQ(RunTool("compile '" + (dir / "src").string() + "' '" + (dir / "out").string() + "'", out, err), 0) << err;
+  StageDef stage;
+  std::string error;
+  ASSERT_TRUE(ReadDefinitionFile((dir / "out" / "ActStage1.dat").string(), stage, error)) << error;
+  EXPECT_EQ(stage.mainLayer, (TileLayer{{1}, {0}}));
+  ASSERT_EQ(stage.tileCollision.size(), 2u);
+  EXPECT_EQ(stage.tileCollision[1], (TileCollisionEntry{0, 16, 32, 32, -0.5}));
+  EXPECT_EQ(stage.checkpoints, (std::vector<Checkpoint>{{48, 90}}));
+  EXPECT_EQ(stage.BossList, (std::vector<int32_t>{4, 2}));
+  EXPECT_EQ(stage.maxScrollX, 640);
+}
+
 TEST_F(ContentTool, DecompilingACorruptFileNamesTheOffset) {
   WriteText(dir / "bin" / "ActEffect.dat", std::string("\xff\xff\xff\x0f", 4));
   std::string out, err;

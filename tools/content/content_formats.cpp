@@ -10,6 +10,7 @@
 #include "definition_sources.h"
 #include "script_sources.h"
 #include "tiled_stage.h"
+#include "tiled_xml.h"
 
 struct ContentFormat {
   const char* stem;
@@ -74,10 +75,13 @@ bool DecompileScript(const std::string& path, const std::vector<uint8_t>& bytes,
   return problems.size() == before;
 }
 
+// A stage from a Tiled map in either of Tiled's formats, read by `parse` into
+// the shape of its JSON format.
+template <bool (*Parse)(const std::string&, const std::string&, Problems&, Json&)>
 bool CompileStage(const std::string& path, const std::string& text, std::vector<uint8_t>& bytes, Problems& problems) {
   size_t before = problems.size();
   Json map;
-  if (!ParseJson(text, path, problems, map)) return false;
+  if (!Parse(text, path, problems, map)) return false;
   std::string directory = std::filesystem::path(path).parent_path().string();
   StageDef stage = StageFromTiled(map, directory.empty() ? "." : directory, JsonPlace{path, problems, ""});
   return Lay(stage, path, before, bytes, problems);
@@ -128,7 +132,9 @@ const ContentFormat Formats[] = {
      DecompileJson<EffectFile, EffectFileToJson>},
     {"ActEvent", false, ".txt", CompileScript<EventFile, EventFileFromScript>,
      DecompileScript<EventFile, EventFileToScript>},
-    {"ActStage", true, ".tmj", CompileStage, DecompileStage},
+    {"ActStage", true, ".tmj", CompileStage<ParseJson>, DecompileStage},
+    // Tiled's XML maps compile the same; a stage decompiles to the JSON map above.
+    {"ActStage", true, ".tmx", CompileStage<ParseTiledXml>, DecompileStage},
     {"AdvScenario", true, ".txt", CompileScript<ScenarioDef, ScenarioFromScript>,
      DecompileScript<ScenarioDef, ScenarioToScript>},
 };

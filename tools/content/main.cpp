@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "content_formats.h"
@@ -41,7 +42,7 @@ bool ReadText(const std::string& path, std::string& text, Problems& problems) {
 }
 
 bool IsSourceExtension(const std::string& extension) {
-  return extension == ".json" || extension == ".tmj" || extension == ".txt";
+  return extension == ".json" || extension == ".tmj" || extension == ".tmx" || extension == ".txt";
 }
 
 // The files directly in a folder, and the language folders in it, each sorted.
@@ -71,7 +72,7 @@ using SourceRule = bool (*)(const fs::path& path, const ContentFormat* format, P
 bool SharedSource(const fs::path& path, const ContentFormat* format, Problems& problems) {
   if (format) return true;
   problems.Add(path.string(), "not a definition source name; expected CmnFileDat, ActPlayer, ActEnemy, "
-                              "ActGimmick, ActGimmickMove, ActEffect (.json), ActStage<n> (.tmj), ActEvent "
+                              "ActGimmick, ActGimmickMove, ActEffect (.json), ActStage<n> (.tmj or .tmx), ActEvent "
                               "or AdvScenario<n> (.txt)");
   return false;
 }
@@ -88,12 +89,20 @@ bool TranslatedSource(const fs::path& path, const ContentFormat* format, Problem
 std::vector<CompiledFile> CompileFiles(const std::vector<fs::path>& files, const std::string& prefix,
                                        SourceRule allowed, Problems& problems) {
   std::vector<CompiledFile> compiled;
+  std::map<std::string, fs::path> sourceOf;  // by the definition file each source makes
   for (const fs::path& path : files) {
     std::string extension = path.extension().string();
     if (!IsSourceExtension(extension)) continue;
     const ContentFormat* format = FormatOf(path.filename().string(), extension);
     if (!allowed(path, format, problems)) continue;
     CompiledFile file{prefix + path.stem().string() + ".dat", {}};
+    // A map saved in both of Tiled's formats: which one is meant cannot be told.
+    const auto [earlier, first] = sourceOf.emplace(file.name, path);
+    if (!first) {
+      problems.Add(path.string(), "makes " + file.name + " as " + earlier->second.filename().string() +
+                                      " does; keep one of the two");
+      continue;
+    }
     std::string text;
     if (ReadText(path.string(), text, problems) && CompileSource(*format, path.string(), text, file.bytes, problems)) {
       compiled.push_back(std::move(file));

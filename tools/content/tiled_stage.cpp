@@ -3,6 +3,8 @@
 // with pixel positions.
 #include "tiled_stage.h"
 
+#include "tiled_xml.h"
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -140,8 +142,9 @@ bool LoadTileset(const Json& reference, const std::string& mapDirectory, const J
   }
   std::string source = reference["source"].is_string() ? reference["source"].get<std::string>() : "";
   std::string path = mapDirectory + "/" + source;
-  if (source.size() < 4 || source.substr(source.size() - 4) != ".tsj") {
-    place.Fail("tileset \"" + source + "\": expected a JSON tileset (.tsj) or one embedded in the map");
+  const std::string extension = source.size() < 4 ? "" : source.substr(source.size() - 4);
+  if (extension != ".tsj" && extension != ".tsx") {
+    place.Fail("tileset \"" + source + "\": expected a Tiled tileset (.tsj or .tsx) or one embedded in the map");
     return false;
   }
   std::ifstream in(path, std::ios::binary);
@@ -151,6 +154,7 @@ bool LoadTileset(const Json& reference, const std::string& mapDirectory, const J
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (extension == ".tsx") return ParseTiledXml(text.str(), path, place.problems, tileset);
   return ParseJson(text.str(), path, place.problems, tileset);
 }
 
