@@ -31,7 +31,8 @@ for name in stages_stage1 story_stage1 game_over clear_stage1 clear_stage2 clear
   replay "$game" "$script" "$work/$name-played.json" --record "$work/$name.tsr"
   [ -s "$work/$name.tsr" ] || fail "$name: no replay was kept"
   cp "$game/SaveData.dat" "$work/$name-save-before"
-  "$headless" --game "$game" --replay "$work/$name.tsr" --state "$work/$name-replayed.json" \
+  # Another seed: the run's random numbers come from the replay, not from the runner.
+  "$headless" --game "$game" --replay "$work/$name.tsr" --seed 7 --state "$work/$name-replayed.json" \
     || fail "$name: the replay did not play back to the recorded end"
   same_state "$work/$name-played.json" "$work/$name-replayed.json"
   cmp -s "$game/SaveData.dat" "$work/$name-save-before" || fail "$name: playing the replay changed the saved files"
