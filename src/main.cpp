@@ -6,6 +6,7 @@
 #include "core/settings_apply.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Named from where the player started us, not from the game's directory we move into.
+    if (!options.replayFile.empty()) options.replayFile = std::filesystem::absolute(options.replayFile).string();
     const GameLocationInputs inputs = CurrentGameLocationInputs();
     GameLocation location;
     const bool found = options.gameDir.empty() ? FindGameLocation(inputs, location, error)
@@ -53,7 +56,7 @@ int main(int argc, char** argv)
     config.backend = PlatformBackend::Window;
     const std::string dataDir = PlayerDataDir(inputs.xdgDataHome, inputs.homeDir);
     if (!dataDir.empty()) config.screenshotDir = dataDir + "/screenshots";
-    const int exitCode = RunGame(config);
+    const int exitCode = RunGame(config, options.replayFile);
     // No window means nothing to play: say so the way a failed start says so.
     return exitCode == ExitPlatformFailed ? ExitBadData : exitCode;
 }

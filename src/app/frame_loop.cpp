@@ -1,6 +1,8 @@
 // The frame loop: one pass per frame, in exactly this order.
 #include "app/game.h"
 
+#include "app/replay_session.h"
+#include "app/replay_watch.h"
 #include "app/scenes.h"
 #include "core/clock.h"
 #include "core/fade.h"
@@ -15,10 +17,19 @@ constexpr int FramePeriodMs = 16;
 
 bool RunFrame()
 {
-    UpdateClock();
-    ReadInput();
+    // A replay plays its recorded frame in place of the machine's clock and input.
+    ReplayFrame played;
+    const bool replaying = BeginReplayFrame(played);
+    if (replaying) {
+        UpdateClockBy(played.elapsedMs);
+        FeedInput(played.buttons);
+    } else {
+        UpdateClock();
+        ReadInput();
+    }
     // The window's news is taken once a frame, here, for all who follow it.
-    const WindowNews news = TakeWindowNews();
+    WindowNews news = TakeWindowNews();
+    if (replaying) news.focusLost = played.focusLost;
     FollowWindowNews(news);
     if (news.fullscreenToggled) KeepFullscreenChoice();
     if (ElapsedMs < FramePeriodMs) SleepMs(FramePeriodMs - ElapsedMs);
@@ -26,12 +37,19 @@ bool RunFrame()
     // The quit item takes effect at the end of the frame after the one that chose it.
     const int notedPlayMode = PlayMode;
 
-    if (EscapeDown()) return false;
+    const bool escape = replaying ? played.escape : EscapeDown();
+    NoteReplayFrame({Input.current, escape, news.focusLost, ElapsedMs});
+    if (escape) return false;
 
     RunSceneWork(notedPlayMode);
 
     if (Paused == 0) {
         DrawFadeOverlay();
+        if (Watching()) {
+            // Kept without the bar, for the frames the watcher pauses on.
+            KeepDrawnScreen();
+            DrawWatchOverlay();
+        }
         PresentScreen();
     }
     if (notedPlayMode == PlayQuit) return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/language.h"
 #include "platform/platform.h"
@@ -36,5 +37,6 @@ bool RunFrame();
 // Shuts the platform down and returns the exit code of an orderly end.
 int EndGame();
 
-// StartGame, frames until the end, EndGame.
-int RunGame(const PlatformConfig& config);
+// StartGame, frames until the end, EndGame; with a replay file, watching that
+// replay first (one that cannot be played is a message and ExitBadData).
+int RunGame(const PlatformConfig& config, const std::string& replayFile = "");

@@ -2,7 +2,7 @@
 
 const char* const GameUsage =
     "usage: tessaroon [--game DIR] [--lang ja|en] [--fullscreen | --window] [--window-scale N]\n"
-    "                 [--mute] [--help] [--version]\n"
+    "                 [--mute] [--replay FILE.tsr] [--help] [--version]\n"
     "Plays the game in the working directory when it holds one (data/CmnFileDat.dat),\n"
     "else the game installed with the program.\n"
     "\n"
@@ -15,6 +15,9 @@ const char* const GameUsage =
     "  --window-scale N\n"
     "               a window of 640x480 times N (1 to 4) this time\n"
     "  --mute       no music or sound effects this time\n"
+    "  --replay FILE.tsr\n"
+    "               watch a replay (the game keeps its runs in replays/ beside the\n"
+    "               saved files); any button shows a bar: pause, speed, back to the title\n"
     "  (without them: the choices on the settings screen, kept in Settings.json)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
@@ -46,6 +49,11 @@ GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOpt
             options.language = language;
         } else if (arg == "--fullscreen" || arg == "--window") {
             options.fullscreen = arg == "--fullscreen";
+        } else if (arg == "--replay" && i + 1 < args.size() && !args[i + 1].empty()) {
+            options.replayFile = args[++i];
+        } else if (arg == "--replay") {
+            error = "--replay needs a replay file";
+            return GameOptionsResult::Invalid;
         } else if (arg == "--mute") {
             options.mute = true;
         } else if (arg == "--window-scale" || arg.rfind("--window-scale=", 0) == 0) {

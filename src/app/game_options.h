@@ -14,6 +14,7 @@ struct GameOptions {
     std::optional<bool> fullscreen;    // --fullscreen / --window; empty: the saved choice
     std::optional<int> windowScale;    // --window-scale 1..4; empty: the saved choice
     bool mute = false;                 // --mute: no music or effects this run
+    std::string replayFile;            // --replay FILE: watch this replay first
 };
 
 enum class GameOptionsResult {

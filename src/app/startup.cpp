@@ -2,12 +2,16 @@
 #include "app/game.h"
 
 #include "adventure/message_window.h"
+#include "app/replay_session.h"
+#include "app/replay_watch.h"
+#include "core/replay_file.h"
 #include "adventure/scenario_player.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/language_choice.h"
+#include "core/replay_store.h"
 #include "core/resource_registry.h"
 #include "core/saved_data.h"
 #include "core/sequence.h"
@@ -19,6 +23,8 @@
 #include "resfile/resource_file.h"
 #include "stage/action_resources.h"
 #include "stage/sequences.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -101,15 +107,28 @@ int StartGame(const PlatformConfig& config)
 
 int EndGame()
 {
+    EndReplays();
     PlatformShutdown();
     return ExitOrderly;
 }
 
-int RunGame(const PlatformConfig& config)
+int RunGame(const PlatformConfig& config, const std::string& replayFile)
 {
+    // A replay the command line named is checked before any window opens, like the rest of the command line.
+    std::string why;
+    Replay replay;
+    if (!replayFile.empty() && !ReadWatchableReplay(replayFile, replay, why)) {
+        std::fprintf(stderr, "tessaroon: %s: cannot play this replay: %s\n", replayFile.c_str(), why.c_str());
+        return ExitBadData;
+    }
     const int started = StartGame(config);
     if (started != ExitOrderly) return started;
-    while (RunFrame()) {
+    RecordRunsIntoFolder(ReplayDirectory());
+    if (!replayFile.empty() && !StartWatching(replayFile, why, PlayTitleMenu)) {
+        ShowFatalMessage("Tessaroon", replayFile + ": cannot play this replay: " + why);
+        EndGame();
+        return ExitBadData;
     }
+    while (Watching() ? RunWatchedFrames() : RunFrame()) WatchAskedReplay();
     return EndGame();
 }

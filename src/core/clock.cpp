@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+#include <cstdint>
+
 int ElapsedMs = 0;
 int FrameCounter = 1;
 int SystemValues[SystemValueCount] = {};
@@ -17,10 +19,17 @@ void ResetClock()
     FrameCounter = 1;
 }
 
-void UpdateClock()
+void UpdateClock() { UpdateClockBy(MillisecondTick() - LastTick); }
+
+int ClockTick() { return LastTick; }
+
+void SetClockTick(int tick) { LastTick = tick; }
+
+void UpdateClockBy(int elapsedMs)
 {
-    const int now = MillisecondTick();
-    ElapsedMs = now - LastTick;
+    // Wrapping as the millisecond clock itself does, so a replayed run sees the same ticks.
+    const int now = static_cast<int>((static_cast<uint32_t>(LastTick) + static_cast<uint32_t>(elapsedMs)) & 0x7fffffffu);
+    ElapsedMs = elapsedMs;
     LastTick = now;
 
     SystemValues[SysBlink100Ms] = (now / 100) % 2;

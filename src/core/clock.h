@@ -22,3 +22,9 @@ extern int SystemValues[SystemValueCount];
 void ResetClock();
 // First thing every frame: ElapsedMs, the blink and tick flags, FrameCounter.
 void UpdateClock();
+// The same with the frame's time given rather than measured (replays play a
+// recorded run's frame times back).
+void UpdateClockBy(int elapsedMs);
+// The millisecond clock as the last update saw it: where a recorded run's clock began.
+int ClockTick();
+void SetClockTick(int tick);

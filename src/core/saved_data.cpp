@@ -92,6 +92,7 @@ const SavedRecord RankRecord{RankFileName, 160, VisitRanks<FieldReader>, VisitRa
 
 bool WriteRecord(const SavedRecord& record)
 {
+    if (SavedDataFrozen) return true;
     FieldWriter writer;
     record.write(writer);
     const std::string path = SavedDataPath(record.name);
@@ -126,6 +127,7 @@ void LoadRecord(const SavedRecord& record)
 } // namespace
 
 std::string SavedDataDir;
+bool SavedDataFrozen = false;
 
 std::string SavedDataPath(const char* name) { return SavedDataDir.empty() ? name : SavedDataDir + "/" + name; }
 

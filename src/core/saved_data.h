@@ -22,6 +22,10 @@ extern std::string SavedDataDir;
 // Where the saved file `name` lives: inside SavedDataDir when one is set.
 std::string SavedDataPath(const char* name);
 
+// While set, nothing is written: a replay or the title's demo plays on the
+// values in memory and leaves the player's files as they were.
+extern bool SavedDataFrozen;
+
 // Start-up: reads RankData.dat, Config.dat and SaveData.dat in that order,
 // creating each that is missing from the values in memory.
 void LoadSavedData();

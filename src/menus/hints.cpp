@@ -24,6 +24,7 @@ const HintWords& WordsOf(Hint hint)
         {u"{up}{down}：選ぶ　{left}{right}：変える　{attack}：決定", "{up}/{down}: choose   {left}/{right}: change   {attack}: select"},
         {u"{attack}のあとキーを押すと割り当て", "{attack}, then the new key: bind it"},
         {u"{attack}のあとボタンを押すと割り当て", "{attack}, then the new controller button: bind it"},
+        {u"{down}：リプレイを選ぶ　{special}：見る", "{down}: choose a replay   {special}: watch it"},
     };
     return words[static_cast<int>(hint)];
 }

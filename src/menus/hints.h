@@ -15,6 +15,7 @@ enum class Hint {
     SettingsMain,    // the settings screen's main page
     SettingsKeys,    // the settings screen's keyboard controls
     SettingsButtons, // the settings screen's controller controls
+    HighScoreReplays,// the high-score table with replays kept
 };
 
 // The hint's text, key names filled in, Shift-JIS.

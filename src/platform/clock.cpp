@@ -93,6 +93,14 @@ void SleepMs(int ms)
 #endif
 }
 
+RandomPosition CurrentRandomPosition() { return {Random.state, Random.increment}; }
+
+void SetRandomPosition(const RandomPosition& position)
+{
+    Random.state = position.state;
+    Random.increment = position.increment | 1u;  // the generator needs an odd increment
+}
+
 int RandomUpTo(int n)
 {
     if (n <= 0) return 0;

@@ -126,6 +126,14 @@ int MillisecondTick();
 void SleepMs(int ms);
 // Uniform integer from 0 to n inclusive (0 when n <= 0).
 int RandomUpTo(int n);
+// Where the random numbers stand: a recorded run starts its numbers from where
+// they stood when it began, so it draws the same ones again.
+struct RandomPosition {
+    uint64_t state = 0;
+    uint64_t increment = 1;
+};
+RandomPosition CurrentRandomPosition();
+void SetRandomPosition(const RandomPosition& position);
 
 // ---- Input ----------------------------------------------------------------
 

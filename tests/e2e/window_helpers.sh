@@ -109,3 +109,21 @@ escape_ends_game() {
   game_pid=""
   [ "$code" -eq 0 ] || { echo "exit code $code"; exit 1; }
 }
+
+# choose_first_item SHOTS: from the title menu, the menu's first item (Arcade
+# play) chosen with Z until the title has gone. The screens are told apart by
+# the headless runner's $work/headless-title.png and $work/headless-play.png of
+# the same session; `nearer A B SHOT` is true when SHOT is nearer to A than to B.
+nearer() { python3 "$(dirname "${BASH_SOURCE[0]}")/compare_screens.py" "$3" "$work/$1" --nearer-than "$work/$2"; }
+choose_first_item() {
+  local shots="$1" shot
+  export COMPARE_SCREENS_CACHE="$work/decoded"
+  screenshot_until "$shots" nearer headless-title.png headless-play.png > /dev/null \
+    || { echo "the title menu never showed"; exit 1; }
+  for _ in $(seq 10); do
+    press z        # the first menu item: stages-only play
+    sleep 1        # the title takes a moment to fade
+    shot="$(screenshot_until "$shots")"
+    nearer headless-title.png headless-play.png "$shot" > /dev/null || break
+  done
+}

@@ -45,20 +45,9 @@ game_pid=$!
 find_game_window
 shots="$XDG_DATA_HOME/tessaroon/screenshots"   # F12 saves there
 
-# nearer A B SHOT: the screenshot is nearer to the headless screen A than to B.
-export COMPARE_SCREENS_CACHE="$work/decoded"
-nearer() { python3 "$here/compare_screens.py" "$3" "$work/$1" --nearer-than "$work/$2"; }
-
 # Each state is waited for on screen, and a key is pressed again until what it
 # does shows: a press while the game is still loading or fading can go unseen.
-screenshot_until "$shots" nearer headless-title.png headless-play.png > /dev/null \
-  || { echo "the title menu never showed"; exit 1; }
-for _ in $(seq 10); do
-  press z        # the first menu item: stages-only play
-  sleep 1        # the title takes a moment to fade
-  shot="$(screenshot_until "$shots")"
-  nearer headless-title.png headless-play.png "$shot" > /dev/null || break
-done
+choose_first_item "$shots"
 screenshot_until "$shots" nearer headless-play.png headless.png > /dev/null \
   || { echo "stage 1 never came into play"; exit 1; }
 for _ in $(seq 10); do

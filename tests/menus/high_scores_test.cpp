@@ -4,12 +4,14 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/rank_table.h"
+#include "core/replay_store.h"
 #include "core/saved_data.h"
 #include "menus/high_scores.h"
 #include "menus/press_screen.h"
 #include "platform/platform.h"
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -166,6 +168,38 @@ TEST_F(HighScoreScreen, WaitsForAPressOnlyAfterTheFadeIn)
     EXPECT_EQ(RankPosition, -1) << "no highlight next time";
     EXPECT_EQ(HighScoreStep, 0) << "ready for the next visit";
     EXPECT_EQ(FontSize(), 16);
+}
+
+TEST_F(HighScoreScreen, RowsWithAReplayAreChosenWithDownAndAskedForWithSpecial)
+{
+    SetScores({900, 800, 700});
+    std::filesystem::create_directories(ReplayDirectory());
+    for (int row : {0, 2}) std::ofstream(ReplayDirectory() + "/" + ReplayFileName(RankTable[row].date)) << "x";
+    Scene = SceneTitle;
+    PlayMode = PlayHighScores;
+    ASSERT_TRUE(RunUntil([] { return HighScoreStep == PressWaitButton; }, 60));
+    Press(ButtonC);
+    EXPECT_EQ(HighScoreReplayAsked, 0) << "the best row with a replay comes first";
+    HighScoreReplayAsked = -1;
+    Press(ButtonDown);
+    Press(ButtonC);
+    EXPECT_EQ(HighScoreReplayAsked, 2) << "down skips the row without one";
+    HighScoreReplayAsked = -1;
+    Press(ButtonDown);
+    Press(ButtonC);
+    EXPECT_EQ(HighScoreReplayAsked, 0) << "and comes round";
+    HighScoreReplayAsked = -1;
+    EXPECT_EQ(HighScoreStep, PressWaitButton) << "neither leaves the table";
+}
+
+TEST_F(HighScoreScreen, WithoutReplaysSpecialAsksForNothing)
+{
+    SetScores({900, 800, 700});
+    Scene = SceneTitle;
+    PlayMode = PlayHighScores;
+    ASSERT_TRUE(RunUntil([] { return HighScoreStep == PressWaitButton; }, 60));
+    Press(ButtonC);
+    EXPECT_EQ(HighScoreReplayAsked, -1);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "app/game.h"
 #include "app/game_location.h"
+#include "app/replay_session.h"
+#include "core/replay_file.h"
+#include "core/replay_store.h"
 #include "command_line.h"
 #include "input_script.h"
 #include "state_dump.h"
@@ -15,11 +18,14 @@
 const char* const HeadlessUsage =
     "usage: tessaroon-headless [--game DIR] --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
     "                          [--shot FRAME:FILE.png]... [--state FILE.json] [--pictures cheapest|blended]\n"
-    "                          [--lang ja|en]\n"
+    "                          [--lang ja|en] [--record FILE.tsr]\n"
+    "       tessaroon-headless [--game DIR] --replay FILE.tsr [--shot FRAME:FILE.png]... [--state FILE.json]\n"
     "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
     "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n"
     "The language is --lang's, else the one saved on the options screen, else Japanese: unlike\n"
-    "`tessaroon` the runner leaves the locale out, so a run plays the same on every machine.\n";
+    "`tessaroon` the runner leaves the locale out, so a run plays the same on every machine.\n"
+    "--record keeps each Arcade or Story run as a replay (the last one wins); --replay plays one\n"
+    "back and exits 0 only when the run ended as recorded, 1 when it did not or cannot be played.\n";
 
 namespace {
 
@@ -63,6 +69,10 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
             return false;
         }
         options.language = language;
+    } else if (flag == "--replay") {
+        options.replayFile = Absolute(value);
+    } else if (flag == "--record") {
+        options.recordFile = Absolute(value);
     } else if (flag == "--input") {
         options.inputFile = Absolute(value);
     } else if (flag == "--state") {
@@ -81,6 +91,12 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
     return true;
 }
 
+int RefuseReplay(const std::string& path, const std::string& why)
+{
+    std::cerr << "tessaroon-headless: " << path << ": cannot play this replay: " << why << "\n";
+    return 1;
+}
+
 } // namespace
 
 bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std::string& error)
@@ -90,7 +106,11 @@ bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std
         return TakeHeadlessArgument(flag, value, options, haveFrames, error);
     };
     if (!ParseFlagPairs(argc, argv, take, error)) return false;
-    if (!haveFrames) {
+    if (!options.replayFile.empty() && (haveFrames || !options.inputFile.empty() || !options.recordFile.empty())) {
+        error = "--replay plays the recorded frames: it takes no --frames, --input or --record";
+        return false;
+    }
+    if (!haveFrames && options.replayFile.empty()) {
         error = "--frames is required";
         return false;
     }
@@ -125,6 +145,16 @@ int RunHeadless(const HeadlessOptions& options)
         return 2;
     }
 
+    Replay replay;
+    if (!options.replayFile.empty() && !ReadReplayFile(options.replayFile, replay, error)) {
+        return RefuseReplay(options.replayFile, error);
+    }
+
+    // Checked in the game's directory, before anything of the game starts.
+    if (!options.replayFile.empty() && !(error = ReplayMismatch(replay)).empty()) {
+        return RefuseReplay(options.replayFile, error);
+    }
+
     PlatformConfig config;
     config.backend = PlatformBackend::Headless;
     config.randomSeed = options.seed;
@@ -134,10 +164,17 @@ int RunHeadless(const HeadlessOptions& options)
     RunLanguage = LanguageRequest{options.language, false};
     int exitCode = StartGame(config);
     int frame = 0;
+    int frames = options.frames;
+    std::string replayFailure;
+    if (exitCode == ExitOrderly && !options.replayFile.empty()) {
+        StartPlayback(replay);
+        frames = static_cast<int>(replay.frames.size());
+    }
+    if (exitCode == ExitOrderly && !options.recordFile.empty()) RecordRunsIntoFile(options.recordFile);
     if (exitCode == ExitOrderly) {
         InputCursor cursor;
         bool running = true;
-        while (running && frame < options.frames) {
+        while (running && frame < frames) {
             const ScriptedFrameInput input = InputAtFrame(script, cursor, frame);
             SetScriptedInput(input.mask, input.escape);
             running = RunFrame();
@@ -148,12 +185,20 @@ int RunHeadless(const HeadlessOptions& options)
             }
             ++frame;
         }
+        if (PlaybackRunning() && !PlaybackMatched()) {
+            replayFailure = "the run went another way than recorded (it ended after frame " + std::to_string(frame) +
+                            " of " + std::to_string(replay.frames.size()) + " in another state)";
+        }
         exitCode = EndGame();
     }
     if (!options.stateFile.empty()) {
         std::ofstream out(options.stateFile, std::ios::binary);
         out << GameStateJson(frame, exitCode);
         if (!out) std::cerr << "tessaroon-headless: cannot write " << options.stateFile << "\n";
+    }
+    if (!options.replayFile.empty()) {
+        // The recorded run's own ending (Escape, quit) is not this check's result.
+        return replayFailure.empty() ? 0 : RefuseReplay(options.replayFile, replayFailure);
     }
     return exitCode;
 }

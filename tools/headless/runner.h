@@ -18,6 +18,8 @@ struct HeadlessOptions {
     std::string stateFile;                              // empty: no state written
     bool blendEveryPicture = false;                     // --pictures blended
     std::optional<Language> language;                   // --lang; empty: the saved choice, else Japanese
+    std::string replayFile;                             // --replay: play this recorded run and check it
+    std::string recordFile;                             // --record: keep each finished run here
 };
 
 // Parses the command line. False with `error` on bad arguments.
