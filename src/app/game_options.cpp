@@ -2,7 +2,7 @@
 
 const char* const GameUsage =
     "usage: tessaroon [--game DIR] [--lang ja|en] [--fullscreen | --window] [--window-scale N]\n"
-    "                 [--mute] [--help] [--version]\n"
+    "                 [--mute] [--stage N | --story-stage N] [--at X,Y] [--help] [--version]\n"
     "Plays the game in the working directory when it holds one (data/CmnFileDat.dat),\n"
     "else the game installed with the program.\n"
     "\n"
@@ -15,6 +15,10 @@ const char* const GameUsage =
     "  --window-scale N\n"
     "               a window of 640x480 times N (1 to 4) this time\n"
     "  --mute       no music or sound effects this time\n"
+    "  --stage N    start stage N (from 1) at once, in arcade play, for trying a change\n"
+    "  --story-stage N\n"
+    "               start story play at stage N's scene, then stage N\n"
+    "  --at X,Y     with either: the player first stands at map pixel X,Y\n"
     "  (without them: the choices on the settings screen, kept in Settings.json)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
@@ -55,6 +59,9 @@ GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOpt
                 return GameOptionsResult::Invalid;
             }
             options.windowScale = value[0] - '0';
+        } else if (IsStartFlag(arg)) {
+            if (!TakeStartArgument(arg, i + 1 < args.size() ? args[++i] : "", options.start, error))
+                return GameOptionsResult::Invalid;
         } else if (arg == "--game" || arg == "--game=") {
             error = "--game needs a directory";
             return GameOptionsResult::Invalid;
@@ -63,5 +70,6 @@ GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOpt
             return GameOptionsResult::Invalid;
         }
     }
+    if (!CheckStartAt(options.start, error)) return GameOptionsResult::Invalid;
     return version ? GameOptionsResult::Version : GameOptionsResult::Play;
 }

@@ -3,6 +3,7 @@
 
 #include "adventure/message_window.h"
 #include "adventure/scenario_player.h"
+#include "app/start_at.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
@@ -19,6 +20,8 @@
 #include "resfile/resource_file.h"
 #include "stage/action_resources.h"
 #include "stage/sequences.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -94,6 +97,11 @@ int StartGame(const PlatformConfig& config)
     LoadEndingPicture();
     if (!LoadActionResources()) return stop(ActionResourceError);
     LoadMessageWindowGraphics();
+    if (!BeginAt(RunStart, error)) {
+        std::fprintf(stderr, "tessaroon: %s\n", error.c_str());
+        PlatformShutdown();
+        return ExitUsage;
+    }
 
     ResetClock();
     return ExitOrderly;

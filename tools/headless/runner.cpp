@@ -15,11 +15,13 @@
 const char* const HeadlessUsage =
     "usage: tessaroon-headless [--game DIR] --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
     "                          [--shot FRAME:FILE.png]... [--state FILE.json] [--pictures cheapest|blended]\n"
-    "                          [--lang ja|en]\n"
+    "                          [--lang ja|en] [--stage N | --story-stage N] [--at X,Y]\n"
     "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
     "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n"
     "The language is --lang's, else the one saved on the options screen, else Japanese: unlike\n"
-    "`tessaroon` the runner leaves the locale out, so a run plays the same on every machine.\n";
+    "`tessaroon` the runner leaves the locale out, so a run plays the same on every machine.\n"
+    "--stage N starts stage N (from 1) at once in arcade play, --story-stage N story play at stage N's\n"
+    "scene; --at X,Y puts the player first at map pixel X,Y, as `tessaroon` does.\n";
 
 namespace {
 
@@ -63,6 +65,8 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
             return false;
         }
         options.language = language;
+    } else if (IsStartFlag(flag)) {
+        return TakeStartArgument(flag, value, options.start, error);
     } else if (flag == "--input") {
         options.inputFile = Absolute(value);
     } else if (flag == "--state") {
@@ -94,7 +98,7 @@ bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std
         error = "--frames is required";
         return false;
     }
-    return true;
+    return CheckStartAt(options.start, error);
 }
 
 int RunHeadless(const HeadlessOptions& options)
@@ -132,6 +136,7 @@ int RunHeadless(const HeadlessOptions& options)
     config.blendEveryPicture = options.blendEveryPicture;
 
     RunLanguage = LanguageRequest{options.language, false};
+    RunStart = options.start;
     int exitCode = StartGame(config);
     int frame = 0;
     if (exitCode == ExitOrderly) {

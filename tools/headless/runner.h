@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/start_at.h"
 #include "core/language.h"
 
 struct HeadlessOptions {
@@ -18,6 +19,7 @@ struct HeadlessOptions {
     std::string stateFile;                              // empty: no state written
     bool blendEveryPicture = false;                     // --pictures blended
     std::optional<Language> language;                   // --lang; empty: the saved choice, else Japanese
+    StartAt start;                                      // --stage / --story-stage N, --at X,Y
 };
 
 // Parses the command line. False with `error` on bad arguments.
