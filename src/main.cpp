@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "app/game_location.h"
 #include "app/game_options.h"
+#include "app/start_at.h"
 #include "core/settings_apply.h"
 
 #include <cstdio>
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Exit codes of the command line's own answers, as other programs give them.
-constexpr int ExitUsage = 2;
 
 int Fail(const std::string& why)
 {
@@ -50,6 +48,7 @@ int main(int argc, char** argv)
     if (!found || !UseGameLocation(location, error)) return Fail(error);
 
     CommandLineOverrides = RunOverrides{options.fullscreen, options.windowScale, options.mute};
+    RunStart = options.start;
     RunLanguage.asked = options.language;
     RunLanguage.followLocale = true;
     PlatformConfig config;

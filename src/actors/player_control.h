@@ -3,9 +3,19 @@
 // puts the stage back to the current checkpoint, and the drop into play.
 #pragma once
 
+#include <optional>
+
 void UpdatePlayer();
 void RespawnSetup();
 void RespawnDrop();
+
+// A map point the next respawn set-up puts the player at instead of the
+// checkpoint, once: where a modder asked the stage to start (--at).
+struct MapPoint {
+    int x = 0;
+    int y = 0;
+};
+extern std::optional<MapPoint> NextStartPoint;
 
 // Landing and the pit: the fall below the stage costs this much per update.
 constexpr int PitDamage = 400;

@@ -12,6 +12,7 @@
 enum ExitCode : int {
     ExitOrderly = 0,
     ExitBadData = 1,         // a definition file the game cannot do without is missing or broken
+    ExitUsage = 2,           // the command line asks for what the game cannot do
     ExitPlatformFailed = -1, // the window, audio or input could not be set up
 };
 

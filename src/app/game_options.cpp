@@ -2,7 +2,8 @@
 
 const char* const GameUsage =
     "usage: tessaroon [--game DIR] [--lang ja|en] [--fullscreen | --window] [--window-scale N]\n"
-    "                 [--mute] [--replay FILE.tsr] [--help] [--version]\n"
+    "                 [--mute] [--replay FILE.tsr] [--stage N | --story-stage N] [--at X,Y]\n"
+    "                 [--help] [--version]\n"
     "Plays the game in the working directory when it holds one (data/CmnFileDat.dat),\n"
     "else the game installed with the program.\n"
     "\n"
@@ -18,6 +19,10 @@ const char* const GameUsage =
     "  --replay FILE.tsr\n"
     "               watch a replay (the game keeps its runs in replays/ beside the\n"
     "               saved files); any button shows a bar: pause, speed, back to the title\n"
+    "  --stage N    start stage N (from 1) at once, in arcade play, for trying a change\n"
+    "  --story-stage N\n"
+    "               start story play at stage N's scene, then stage N\n"
+    "  --at X,Y     with either: the player first stands at map pixel X,Y\n"
     "  (without them: the choices on the settings screen, kept in Settings.json)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
@@ -63,6 +68,9 @@ GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOpt
                 return GameOptionsResult::Invalid;
             }
             options.windowScale = value[0] - '0';
+        } else if (IsStartFlag(arg)) {
+            if (!TakeStartArgument(arg, i + 1 < args.size() ? args[++i] : "", options.start, error))
+                return GameOptionsResult::Invalid;
         } else if (arg == "--game" || arg == "--game=") {
             error = "--game needs a directory";
             return GameOptionsResult::Invalid;
@@ -71,5 +79,10 @@ GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOpt
             return GameOptionsResult::Invalid;
         }
     }
+    if (!options.replayFile.empty() && options.start.stage != 0) {
+        error = "--replay plays a run from where it began, not from --stage or --story-stage";
+        return GameOptionsResult::Invalid;
+    }
+    if (!CheckStartAt(options.start, error)) return GameOptionsResult::Invalid;
     return version ? GameOptionsResult::Version : GameOptionsResult::Play;
 }

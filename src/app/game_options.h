@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/start_at.h"
 #include "core/language.h"
 
 struct GameOptions {
@@ -15,6 +16,7 @@ struct GameOptions {
     std::optional<int> windowScale;    // --window-scale 1..4; empty: the saved choice
     bool mute = false;                 // --mute: no music or effects this run
     std::string replayFile;            // --replay FILE: watch this replay first
+    StartAt start;                     // --stage / --story-stage N, --at X,Y: where play begins
 };
 
 enum class GameOptionsResult {

@@ -6,6 +6,7 @@
 #include "app/replay_watch.h"
 #include "core/replay_file.h"
 #include "adventure/scenario_player.h"
+#include "app/start_at.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
@@ -100,6 +101,11 @@ int StartGame(const PlatformConfig& config)
     LoadEndingPicture();
     if (!LoadActionResources()) return stop(ActionResourceError);
     LoadMessageWindowGraphics();
+    if (!BeginAt(RunStart, error)) {
+        std::fprintf(stderr, "tessaroon: %s\n", error.c_str());
+        PlatformShutdown();
+        return ExitUsage;
+    }
 
     ResetClock();
     return ExitOrderly;

@@ -17,6 +17,8 @@ constexpr int DropDepth = 480;
 
 } // namespace
 
+std::optional<MapPoint> NextStartPoint;
+
 void RespawnSetup()
 {
     ResetEnemiesForRespawn();
@@ -29,7 +31,11 @@ void RespawnSetup()
     GamePlayer.weapon = WeaponNone;
     GamePlayer.weaponUses = 0;
     actor.blinkTimer = 0;
-    if (CurrentCheckpoint >= 0 && CurrentCheckpoint < static_cast<int>(Stage.checkpoints.size())) {
+    if (NextStartPoint) {
+        actor.x = NextStartPoint->x;
+        actor.y = NextStartPoint->y;
+        NextStartPoint.reset();
+    } else if (CurrentCheckpoint >= 0 && CurrentCheckpoint < static_cast<int>(Stage.checkpoints.size())) {
         const Checkpoint& point = Stage.checkpoints[static_cast<size_t>(CurrentCheckpoint)];
         actor.x = point.x;
         actor.y = point.y;

@@ -71,3 +71,49 @@ TEST(GameOptions, LanguageAndShowingForOneRun)
         EXPECT_EQ(options.mute, c.mute) << shown;
     }
 }
+
+// Where play begins, for trying a change: one stage, from 1, in arcade or story
+// play, and a map point only with one of them.
+TEST(GameOptions, StartAtAStageForTryingAChange)
+{
+    struct Case {
+        std::vector<std::string> args;
+        GameOptionsResult result;
+        int stage;
+        bool story;
+        std::optional<int> x, y;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--stage", "3"}, GameOptionsResult::Play, 3, false, std::nullopt, std::nullopt, ""},
+        {{"--story-stage", "1"}, GameOptionsResult::Play, 1, true, std::nullopt, std::nullopt, ""},
+        {{"--stage", "2", "--at", "1200,96"}, GameOptionsResult::Play, 2, false, 1200, 96, ""},
+        {{"--at", "0,0", "--story-stage", "6"}, GameOptionsResult::Play, 6, true, 0, 0, ""},
+        {{"--stage", "0"}, GameOptionsResult::Invalid, 0, false, std::nullopt, std::nullopt,
+         "--stage takes a stage number from 1 to 99, not \"0\""},
+        {{"--stage", "3x"}, GameOptionsResult::Invalid, 0, false, std::nullopt, std::nullopt,
+         "--stage takes a stage number from 1 to 99, not \"3x\""},
+        {{"--story-stage"}, GameOptionsResult::Invalid, 0, false, std::nullopt, std::nullopt,
+         "--story-stage takes a stage number from 1 to 99, not \"\""},
+        {{"--stage", "1", "--story-stage", "2"}, GameOptionsResult::Invalid, 1, false, std::nullopt, std::nullopt,
+         "--stage and --story-stage ask for one start between them"},
+        {{"--at", "5,5"}, GameOptionsResult::Invalid, 0, false, 5, 5, "--at needs --stage or --story-stage"},
+        {{"--stage", "1", "--at", "5"}, GameOptionsResult::Invalid, 1, false, std::nullopt, std::nullopt,
+         "--at takes a map point in pixels as X,Y, not \"5\""},
+        {{"--stage", "1", "--at", "-5,5"}, GameOptionsResult::Invalid, 1, false, std::nullopt, std::nullopt,
+         "--at takes a map point in pixels as X,Y, not \"-5,5\""},
+        {{"--replay", "run.tsr", "--stage", "2"}, GameOptionsResult::Invalid, 2, false, std::nullopt, std::nullopt,
+         "--replay plays a run from where it began, not from --stage or --story-stage"},
+    };
+    for (const Case& c : cases) {
+        GameOptions options;
+        std::string error;
+        const std::string shown = testing::PrintToString(c.args);
+        EXPECT_EQ(ParseGameOptions(c.args, options, error), c.result) << shown;
+        EXPECT_EQ(error, c.error) << shown;
+        EXPECT_EQ(options.start.stage, c.stage) << shown;
+        EXPECT_EQ(options.start.story, c.story) << shown;
+        EXPECT_EQ(options.start.x, c.x) << shown;
+        EXPECT_EQ(options.start.y, c.y) << shown;
+    }
+}

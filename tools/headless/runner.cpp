@@ -18,7 +18,7 @@
 const char* const HeadlessUsage =
     "usage: tessaroon-headless [--game DIR] --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
     "                          [--shot FRAME:FILE.png]... [--state FILE.json] [--pictures cheapest|blended]\n"
-    "                          [--lang ja|en] [--record FILE.tsr]\n"
+    "                          [--lang ja|en] [--record FILE.tsr] [--stage N | --story-stage N] [--at X,Y]\n"
     "       tessaroon-headless [--game DIR] --replay FILE.tsr [--shot FRAME:FILE.png]... [--state FILE.json]\n"
     "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
     "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n"
@@ -26,6 +26,8 @@ const char* const HeadlessUsage =
     "`tessaroon` the runner leaves the locale out, so a run plays the same on every machine.\n"
     "--record keeps each Arcade or Story run as a replay (the last one wins); --replay plays one\n"
     "back and exits 0 only when the run ended as recorded, 1 when it did not or cannot be played.\n";
+    "--stage N starts stage N (from 1) at once in arcade play, --story-stage N story play at stage N's\n"
+    "scene; --at X,Y puts the player first at map pixel X,Y, as `tessaroon` does.\n";
 
 namespace {
 
@@ -73,6 +75,8 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
         options.replayFile = Absolute(value);
     } else if (flag == "--record") {
         options.recordFile = Absolute(value);
+    } else if (IsStartFlag(flag)) {
+        return TakeStartArgument(flag, value, options.start, error);
     } else if (flag == "--input") {
         options.inputFile = Absolute(value);
     } else if (flag == "--state") {
@@ -106,15 +110,17 @@ bool ParseHeadlessArguments(int argc, char** argv, HeadlessOptions& options, std
         return TakeHeadlessArgument(flag, value, options, haveFrames, error);
     };
     if (!ParseFlagPairs(argc, argv, take, error)) return false;
-    if (!options.replayFile.empty() && (haveFrames || !options.inputFile.empty() || !options.recordFile.empty())) {
-        error = "--replay plays the recorded frames: it takes no --frames, --input or --record";
+    if (!options.replayFile.empty() && (haveFrames || !options.inputFile.empty() || !options.recordFile.empty() ||
+                                        options.start.stage != 0)) {
+        error = "--replay plays the recorded frames from where they began: it takes no --frames, --input, "
+                "--record, --stage or --story-stage";
         return false;
     }
     if (!haveFrames && options.replayFile.empty()) {
         error = "--frames is required";
         return false;
     }
-    return true;
+    return CheckStartAt(options.start, error);
 }
 
 int RunHeadless(const HeadlessOptions& options)
@@ -162,6 +168,7 @@ int RunHeadless(const HeadlessOptions& options)
     config.blendEveryPicture = options.blendEveryPicture;
 
     RunLanguage = LanguageRequest{options.language, false};
+    RunStart = options.start;
     int exitCode = StartGame(config);
     int frame = 0;
     int frames = options.frames;

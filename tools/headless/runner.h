@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/start_at.h"
 #include "core/language.h"
 
 struct HeadlessOptions {
@@ -20,6 +21,7 @@ struct HeadlessOptions {
     std::optional<Language> language;                   // --lang; empty: the saved choice, else Japanese
     std::string replayFile;                             // --replay: play this recorded run and check it
     std::string recordFile;                             // --record: keep each finished run here
+    StartAt start;                                      // --stage / --story-stage N, --at X,Y
 };
 
 // Parses the command line. False with `error` on bad arguments.

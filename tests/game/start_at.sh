@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starting where a modder asks, on the bundled game through the headless runner:
+# --stage 3 is stage 3 in arcade play at once, --story-stage 2 story play in
+# stage 2's scene, --at puts the player at the asked map point (dropped onto the
+# ground below it) instead of the stage's first checkpoint, and a stage the game
+# does not have is refused with exit 2 and a line saying why.
+# Usage: tests/game/start_at.sh BUILD_DIR
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$1"
+headless="$build/tools/headless/tessaroon-headless"
+. "$root/tests/support/game_copy.sh"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+game_copy "$build/game" "$work/game" link
+
+failed=0
+# expect WHAT PYTHON_CONDITION STATE.json
+expect() {
+  if python3 -c "import json, sys; s = json.load(open(sys.argv[1])); sys.exit(0 if ($2) else 1)" "$3"; then
+    echo "ok: $1"
+  else
+    echo "FAILED: $1 ($(head -c 400 "$3"))"
+    failed=1
+  fi
+}
+
+"$headless" --game "$work/game" --frames 400 --stage 3 --state "$work/stage3.json"
+expect "--stage 3 plays stage 3 in arcade play" \
+  's["scene"] == 1 and s["playMode"] == 0 and s["stageIndex"] == 2' "$work/stage3.json"
+"$headless" --game "$work/game" --frames 400 --stage 3 --at 1200,100 --state "$work/at.json"
+expect "--at 1200,100 puts the player there, on the ground below" \
+  'abs(s["playerX"] - 1200) <= 32 and s["playerY"] > 100' "$work/at.json"
+expect "without --at the player starts at the first checkpoint, far from there" \
+  'abs(s["playerX"] - 1200) > 400' "$work/stage3.json"
+"$headless" --game "$work/game" --frames 60 --story-stage 2 --state "$work/story2.json"
+expect "--story-stage 2 reads stage 2's scene in story play" \
+  's["scene"] == 3 and s["playMode"] == 1 and s["stageIndex"] == 1' "$work/story2.json"
+
+status=0
+"$headless" --game "$work/game" --frames 2 --stage 9 2>"$work/err.txt" || status=$?
+if [ "$status" -eq 2 ] && grep -q "stage 9 asked for, but the game has 6 stages" "$work/err.txt"; then
+  echo "ok: a stage the game does not have is refused"
+else
+  echo "FAILED: --stage 9 gave exit $status: $(cat "$work/err.txt")"
+  failed=1
+fi
+exit "$failed"
