@@ -130,7 +130,9 @@ int RandomUpTo(int n);
 // ---- Input ----------------------------------------------------------------
 
 // The keyboard and the first game controller merged into one button mask
-// (0x1 down, 0x2 left, 0x4 right, 0x8 up, 0x10..0x2000 buttons).
+// (0x1 down, 0x2 left, 0x4 right, 0x8 up, 0x10..0x2000 buttons). A key or
+// button pressed since the last read counts as down even if already released;
+// Escape likewise since the last EscapeDown.
 int ReadButtonMask();
 bool EscapeDown();
 // Headless only: the mask and Escape state that the next reads return.
@@ -252,12 +254,11 @@ std::string Utf16ToSjis(const std::u16string& text);
 // A sound that can play `buffers` times at once (at least 1).
 int LoadSound(const std::string& path, int buffers);
 // The same for a music track the game plays through sounds (a stage's themes):
-// it plays at the music level, not the effects level, and decodes on a worker
-// (a play waits for it). A file that does not decode leaves a handle that plays
-// nothing, with one warning.
+// it plays at the music level, not the effects level, streamed from its file
+// through the one music stream, so a play of it, of another track or of
+// PlayMusic stops whichever of them was playing. A file that does not decode
+// leaves a handle that plays nothing, with one warning.
 int LoadMusicSound(const std::string& path, int buffers);
-// Waits until every sound is decoded (runs that measure memory want it settled).
-void FinishDecodingSounds();
 // Plays from the start, once or looping. Returns 0 on success, -1 on failure.
 int PlaySound(int handle, bool loop);
 void StopSound(int handle);
@@ -266,6 +267,7 @@ void ReleaseSound(int handle);
 bool SoundPlaying(int handle);
 // Streams a music file, looping. Replaces any music playing. -1 on failure.
 int PlayMusic(const std::string& path);
+// Stops and forgets the music PlayMusic started (a track played as a sound is left alone).
 void StopMusic();
 bool MusicPlaying();
 // Sound levels 0..10 (0 silent), applied at once to the music and to every
@@ -287,6 +289,9 @@ int LoadImageData(const std::string& path);
 // that needs its pixels waits for it. An image that does not decode then
 // behaves as a released one. Releasing one does not wait for it.
 int LoadImageDataSoon(const std::string& path);
+// Whether reading the image's pixels would go on at once, without waiting for
+// its decoding (true for any handle that is not decoding).
+bool ImageDataReady(int handle);
 bool ImageSize(int handle, int& width, int& height);
 // False outside the image or for an invalid handle (channels then 0).
 bool ImagePixel(int handle, int x, int y, int& red, int& green, int& blue, int& alpha);

@@ -158,8 +158,6 @@ TEST(Soak, MonkeyPlaysEverySceneWithinBounds)
             monkey.atTitleMenu = false;
             ASSERT_EQ(StartHeadlessGame(work.string(), seed + static_cast<unsigned>(record.restarts)), ExitOrderly);
         }
-        // Music tracks decode on a worker; the heap is compared once they are in.
-        FinishDecodingSounds();
         const SoakSample sample = TakeSoakSample();
         if (frames > ProgressEvery && frame % ProgressEvery == 0) {
             std::printf("soak: frame %ld, %s, %.1f MB heap, %zu picture handles\n", frame, CurrentSceneName().c_str(),
