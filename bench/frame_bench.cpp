@@ -8,7 +8,10 @@
 //   - start-up to the first presented title frame: at most 300 ms with loose
 //     files, and with .pac archives at most 1.3 times the loose figure; the
 //     goal is at most 150 ms of wall time either way, as a player waits it;
-//   - the peak resident memory of a whole play session: at most 200 MB.
+//   - the peak resident memory of a whole play session: at most 200 MB;
+//   - the peak resident memory of the headless runner replaying the recorded
+//     clear of the last stage (tests/game/clear_stage6.txt, from the stage
+//     select to the high-score table): at most 80 MB.
 // The machine these run on is shared, so the budgets are judged on CPU time
 // (wall time is reported too). items_per_second is frames per second.
 // The game plays in linked copies of build/game and build/game-pac, so what a
@@ -24,6 +27,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "busy_stage.h"
@@ -39,6 +46,7 @@ constexpr double StartupBudgetMs = 300.0;
 constexpr double StartupWallGoalMs = 150.0;
 constexpr double ArchiveStartupFactor = 1.3;
 constexpr double SessionMemoryBudgetMb = 200.0;
+constexpr double ClearRunMemoryBudgetMb = 80.0;
 constexpr double MinPlayingShare = 0.9;  // of the busy frames spent in play
 constexpr const char* PlaySessionFlag = "--play-session";
 
@@ -164,33 +172,94 @@ void BM_StartupLooseAndArchives(benchmark::State& state)
     state.counters["pac_wall_of_goal"] = packed.wall / n / StartupWallGoalMs;
 }
 
-// The session runs in a fresh process (this program again), so what the other
-// benchmarks have touched is not counted, and in a fresh copy of the game, so
-// it starts from no saved files, as a new player does.
-void BM_PlaySessionPeakMemory(benchmark::State& state)
+// A program run to its end in a fresh process: whether it exited with 0, its
+// peak resident memory and its CPU time.
+struct ChildRun {
+    bool ok = false;
+    double peakMb = 0;
+    double cpuMs = 0;
+};
+
+ChildRun RunChild(const std::vector<std::string>& args)
+{
+    ChildRun run;
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    run.ok = child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+    return run;
+}
+
+// Runs what `command` gives for a fresh copy of the game once an iteration,
+// and reports the largest peak against the budget.
+template <class Command>
+void MeasureChildPeaks(benchmark::State& state, Command command, double budgetMb, const char* failure,
+                       const char* cpuCounter)
 {
     double peakMb = 0, cpuMs = 0;
     bool ok = true;
     for (auto _ : state) {
         const std::string game = LinkGameCopy(TESSAROON_GAME_DIR);
-        const pid_t child = game.empty() ? -1 : fork();
-        if (child == 0) {
-            execl("/proc/self/exe", "frame_bench", PlaySessionFlag, game.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        ok = child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status) &&
-             WEXITSTATUS(status) == 0 && ok;
+        const ChildRun run = game.empty() ? ChildRun{} : RunChild(command(game));
+        ok = ok && run.ok;
         RemoveGameCopy(game);
-        peakMb = std::max(peakMb, static_cast<double>(usage.ru_maxrss) / 1024.0);
-        cpuMs += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+        peakMb = std::max(peakMb, run.peakMb);
+        cpuMs += run.cpuMs;
     }
-    if (!ok) state.SkipWithError("the play session failed");
+    if (!ok) state.SkipWithError(failure);
     state.counters["peak_MB"] = peakMb;
-    state.counters["of_budget"] = peakMb / SessionMemoryBudgetMb;
-    state.counters["session_cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
+    state.counters["of_budget"] = peakMb / budgetMb;
+    state.counters[cpuCounter] = cpuMs / static_cast<double>(state.iterations());
+}
+
+// The session runs in a fresh process (this program again), so what the other
+// benchmarks have touched is not counted, and in a fresh copy of the game, so
+// it starts from no saved files, as a new player does.
+void BM_PlaySessionPeakMemory(benchmark::State& state)
+{
+    const auto command = [](const std::string& game) {
+        return std::vector<std::string>{"/proc/self/exe", PlaySessionFlag, game};
+    };
+    MeasureChildPeaks(state, command, SessionMemoryBudgetMb, "the play session failed", "session_cpu_ms");
+}
+
+// The number after `words` in the recording's header (0 when it names none).
+long HeaderNumber(const std::string& script, const std::string& words)
+{
+    std::ifstream in(script);
+    std::string line;
+    const std::regex number(words + " ([0-9]+)");
+    std::smatch match;
+    while (std::getline(in, line) && !line.empty() && line[0] == '#')
+        if (std::regex_search(line, match, number)) return std::stol(match[1]);
+    return 0;
+}
+
+// The proof's own run: the runner in a copy of the game whose saved progress
+// offers every stage, replaying the recording as the proof does.
+void BM_ClearLastStagePeakMemory(benchmark::State& state)
+{
+    const std::string script = std::string(TESSAROON_SOURCE_DIR) + "/tests/game/clear_stage6.txt";
+    const std::string frames = std::to_string(HeaderNumber(script, "--frames"));
+    const std::string shot = std::to_string(HeaderNumber(script, "boss down") - 20) + ":";
+    const auto command = [&](const std::string& game) {
+        std::ofstream(game + "/SaveData.dat", std::ios::binary).write("\6\0\0\0", 4);
+        return std::vector<std::string>{TESSAROON_HEADLESS, "--game", game, "--frames", frames,
+                                        "--input", script, "--state", game + "/state.json",
+                                        "--shot", shot + game + "/boss.png"};
+    };
+    MeasureChildPeaks(state, command, ClearRunMemoryBudgetMb, "the replay of the last stage's clear failed",
+                      "run_cpu_ms");
 }
 
 BENCHMARK(BM_TitleFrameDrawing)->Unit(benchmark::kMicrosecond);
@@ -199,6 +268,7 @@ BENCHMARK(BM_BusyFrameDrawing)->Unit(benchmark::kMicrosecond)->MeasureProcessCPU
 BENCHMARK(BM_BusyFrameLogicOnly)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_StartupLooseAndArchives)->Unit(benchmark::kMillisecond)->Iterations(10)->MeasureProcessCPUTime();
 BENCHMARK(BM_PlaySessionPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ClearLastStagePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "menus/title_menu.h"
 #include "platform/platform.h"
 #include "stage/action_flow.h"
+#include "stage/action_resources.h"
 #include "stage/pause_menu.h"
 
 void RunTitleScene()
@@ -56,6 +57,7 @@ void RunAdventureScene()
 
 void RunSceneWork(int notedPlayMode)
 {
+    MeasureDecodedActorBoxes();
     switch (Scene) {
     case SceneTitle:
         RunTitleScene();

@@ -48,6 +48,13 @@ int LoadImageDataSoon(const std::string& path)
     return AddImage(image);
 }
 
+bool ImageDataReady(int handle)
+{
+    if (handle < 0 || static_cast<size_t>(handle) >= Images.size()) return true;
+    const ImageData& image = Images[static_cast<size_t>(handle)];
+    return image.decoding < 0 || ImageDecoded(image.decoding);
+}
+
 bool ImageSize(int handle, int& width, int& height)
 {
     width = height = 0;

@@ -111,6 +111,14 @@ SDL_Surface* TakeDecodedImage(int ticket, bool& hasAlpha)
     return pixels;
 }
 
+bool ImageDecoded(int ticket)
+{
+    std::lock_guard<std::mutex> held(Work.lock);
+    if (ticket < 0 || static_cast<size_t>(ticket) >= Work.jobs.size()) return true;
+    StartWorker();
+    return Work.jobs[static_cast<size_t>(ticket)].done;
+}
+
 void DropDecodedImage(int ticket)
 {
     std::lock_guard<std::mutex> held(Work.lock);

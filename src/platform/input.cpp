@@ -1,5 +1,10 @@
 // The button mask: keyboard and the first game controller merged, or the
 // script's mask in the headless backend; Escape on its own.
+//
+// The mask is read from the devices' state once a frame, which would miss a
+// key pressed and released between two reads (a slow frame, or a remote
+// desktop that sends both at once). So presses are also noted as their events
+// arrive, and the next read counts each one as held.
 #include "platform/platform_state.h"
 
 namespace {
@@ -11,8 +16,9 @@ struct InputState {
     // The first key and pad button pressed since they were last taken.
     int pressedKey = -1;
     int pressedPadButton = -1;
-    // The mouse wheel turned since the last frame: up or down for one frame.
-    int wheelMask = 0;
+    // Bits and Escape pressed since the last read (the mouse wheel's turns too).
+    int pressedBits = 0;
+    bool escapePressed = false;
 };
 
 InputState Input;
@@ -46,20 +52,27 @@ bool KeyDown(const Uint8* keys, int key)
     return key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && keys[key] != 0;
 }
 
+// The bits one key sets; Alt+Enter toggles fullscreen and sets none.
+int KeyBits(const ControlMap& map, int key, bool alt)
+{
+    if (alt && IsEnter(key)) return 0;
+    int mask = 0;
+    for (int index = 0; index < ControlBitCount; ++index)
+        if (map.keys[static_cast<size_t>(index)] == key) mask |= 1 << index;
+    if (IsEnter(key) && EnterPauses(map)) mask |= 0x2000;
+    return mask;
+}
+
 int KeyboardMask()
 {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     const ControlMap& map = CurrentControlMap();
-    // Alt+Enter toggles fullscreen; it must not press a button as well.
     const bool alt = AltDown(keys);
     int mask = 0;
-    for (int index = 0; index < ControlBitCount; ++index) {
-        const int key = map.keys[static_cast<size_t>(index)];
-        if (alt && IsEnter(key)) continue;
-        if (KeyDown(keys, key)) mask |= 1 << index;
-    }
-    if (!alt && EnterPauses(map) && (KeyDown(keys, SDL_SCANCODE_RETURN) || KeyDown(keys, SDL_SCANCODE_KP_ENTER)))
-        mask |= 0x2000;
+    for (int key : map.keys)
+        if (KeyDown(keys, key)) mask |= KeyBits(map, key, alt);
+    for (int key : {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER})
+        if (KeyDown(keys, key)) mask |= KeyBits(map, key, alt);
     return mask;
 }
 
@@ -91,17 +104,23 @@ int StickMask(SDL_GameController* pad)
     return mask;
 }
 
+// The bits one controller button sets.
+int PadButtonBits(const ControlMap& map, int button)
+{
+    int mask = 0;
+    for (int index = 0; index < ControlBitCount; ++index)
+        if (map.padButtons[static_cast<size_t>(index)] == button) mask |= 1 << index;
+    return mask;
+}
+
 int ControllerMask()
 {
     if (Input.controller == nullptr) return 0;
     int mask = StickMask(Input.controller);
     const ControlMap& map = CurrentControlMap();
-    for (int index = 0; index < ControlBitCount; ++index) {
-        const int button = map.padButtons[static_cast<size_t>(index)];
-        if (button < 0 || button >= SDL_CONTROLLER_BUTTON_MAX) continue;
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
         if (SDL_GameControllerGetButton(Input.controller, static_cast<SDL_GameControllerButton>(button)) != 0)
-            mask |= 1 << index;
-    }
+            mask |= PadButtonBits(map, button);
     return mask;
 }
 
@@ -132,7 +151,7 @@ void ShutdownInput()
 }
 
 // Controllers come and go while the game runs; the first one present is ours.
-// Presses are noted for rebinding.
+// Presses are noted for the next read and for rebinding.
 void HandleInputEvent(const SDL_Event& event)
 {
     if (event.type == SDL_CONTROLLERDEVICEADDED && Input.controller == nullptr) {
@@ -140,13 +159,19 @@ void HandleInputEvent(const SDL_Event& event)
     } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && FromOurController(event.cdevice.which)) {
         CloseController();
         OpenFirstController();
-    } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && Bindable(event.key.keysym)) {
-        if (Input.pressedKey < 0) Input.pressedKey = event.key.keysym.scancode;
+    } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        const SDL_Keysym& key = event.key.keysym;
+        Input.pressedBits |= KeyBits(CurrentControlMap(), key.scancode, (key.mod & KMOD_ALT) != 0);
+        if (key.scancode == SDL_SCANCODE_ESCAPE) Input.escapePressed = true;
+        if (Input.pressedKey < 0 && Bindable(key)) Input.pressedKey = key.scancode;
     } else if (event.type == SDL_CONTROLLERBUTTONDOWN && FromOurController(event.cbutton.which)) {
+        Input.pressedBits |= PadButtonBits(CurrentControlMap(), event.cbutton.button);
         if (Input.pressedPadButton < 0) Input.pressedPadButton = event.cbutton.button;
     } else if (event.type == SDL_MOUSEWHEEL && event.wheel.y != 0) {
         const bool away = (event.wheel.y > 0) == (event.wheel.direction == SDL_MOUSEWHEEL_NORMAL);
-        Input.wheelMask |= away ? 0x8 : 0x1;
+        // The wheel reads as the direction it turned, for one frame, so story
+        // scenes scroll their history with it and a replay records it like any button.
+        Input.pressedBits |= away ? 0x8 : 0x1;
     }
 }
 
@@ -154,20 +179,20 @@ int ReadButtonMask()
 {
     if (!Platform.started) return 0;
     if (Platform.window == nullptr) return Input.scriptedMask;
-    // The wheel reads as the direction it turned, so story scenes scroll their
-    // history with it and a replay records it like any button.
-    const int wheel = Input.wheelMask;
-    Input.wheelMask = 0;
-    return KeyboardMask() | ControllerMask() | wheel;
+    const int mask = KeyboardMask() | ControllerMask() | Input.pressedBits;
+    Input.pressedBits = 0;
+    return mask;
 }
 
 bool EscapeDown()
 {
     if (!Platform.started) return false;
     if (Platform.window == nullptr) return Input.scriptedEscape;
+    const bool pressed = Input.escapePressed;
+    Input.escapePressed = false;
     // In a page there is nothing to quit to; Escape leaves the browser's fullscreen.
     if (PlatformInBrowser()) return false;
-    return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
+    return pressed || SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
 }
 
 void SetScriptedInput(int buttonMask, bool escape)

@@ -52,6 +52,24 @@ SDL_Surface* MakeBlitSurface(const PictureSource& source, const SDL_Rect& rect, 
     return surface;
 }
 
+// The plain, uncut, unmirrored look of a whole picture without transparency
+// of its own is its decoded pixels as they are (opaque already), so the
+// surface is the decoded picture itself rather than a second copy of it: the
+// largest pictures (backgrounds, title and story pictures) are drawn so.
+bool SameAsDecoded(const PictureSource& source, const SDL_Rect& rect, PictureKind kind)
+{
+    return kind.look == PictureLook::Normal && !kind.cutout && !kind.mirrored && !source.hasAlpha &&
+           rect.x == 0 && rect.y == 0 && rect.w == source.pixels->w && rect.h == source.pixels->h;
+}
+
+// Freed by whichever of the picture and its blit surface goes last.
+SDL_Surface* ShareDecoded(PictureSource& source)
+{
+    ++source.pixels->refcount;
+    SDL_SetSurfaceBlendMode(source.pixels, SDL_BLENDMODE_NONE);
+    return source.pixels;
+}
+
 // Plain and inverted pictures at full strength go down as they are; fades
 // and multiplying must blend with what is already there.
 bool UnblendedLook(PictureLook& look)
@@ -78,7 +96,8 @@ SDL_Surface* StraightBlitSurface(int handle, bool transparent, bool mirrored)
     const bool keyed = coverage == PictureCoverage::OnOff;
     const PictureKind kind{look, keyed, mirrored};
     SDL_Surface*& surface = entry.blits[PictureKindSlot(kind)];
-    if (surface == nullptr) surface = MakeBlitSurface(source, entry.rect, kind, keyed);
+    if (surface == nullptr)
+        surface = SameAsDecoded(source, entry.rect, kind) ? ShareDecoded(source) : MakeBlitSurface(source, entry.rect, kind, keyed);
     return surface;
 }
 

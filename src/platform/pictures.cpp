@@ -169,10 +169,12 @@ void CountPictureResources(PlatformResourceCounts& counts)
     CountPictureBlocks(counts);
     for (const PictureEntry& entry : PictureEntries) {
         counts.pictureHandles += entry.source >= 0 ? 1 : 0;
-        // The headless screen's own blit surfaces are its textures in all but name.
+        // The headless screen's own blit surfaces are its textures in all but name;
+        // one that is the decoded picture itself holds nothing of its own.
         for (const SDL_Surface* surface : entry.blits) {
             if (surface == nullptr) continue;
             ++counts.textures;
+            if (entry.source >= 0 && surface == PictureSources[static_cast<size_t>(entry.source)].pixels) continue;
             counts.textureBytes += static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
         }
     }

@@ -138,7 +138,9 @@ void SetRandomPosition(const RandomPosition& position);
 // ---- Input ----------------------------------------------------------------
 
 // The keyboard and the first game controller merged into one button mask
-// (0x1 down, 0x2 left, 0x4 right, 0x8 up, 0x10..0x2000 buttons).
+// (0x1 down, 0x2 left, 0x4 right, 0x8 up, 0x10..0x2000 buttons). A key or
+// button pressed since the last read counts as down even if already released;
+// Escape likewise since the last EscapeDown.
 int ReadButtonMask();
 bool EscapeDown();
 // Headless only: the mask and Escape state that the next reads return.
@@ -295,6 +297,9 @@ int LoadImageData(const std::string& path);
 // that needs its pixels waits for it. An image that does not decode then
 // behaves as a released one. Releasing one does not wait for it.
 int LoadImageDataSoon(const std::string& path);
+// Whether reading the image's pixels would go on at once, without waiting for
+// its decoding (true for any handle that is not decoding).
+bool ImageDataReady(int handle);
 bool ImageSize(int handle, int& width, int& height);
 // False outside the image or for an invalid handle (channels then 0).
 bool ImagePixel(int handle, int x, int y, int& red, int& green, int& blue, int& alpha);

@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 PlatformRuntime Platform;
 
 namespace {
@@ -52,8 +56,22 @@ void PreferVisibleDrivers()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, NoDesktopDisplay() ? "KMSDRM" : drivers.c_str());
 }
 
+// Decoded pictures come and go by the megabyte as stages change. Left to
+// itself, glibc raises the size from which a block gets a mapping of its own
+// each time such a block is freed, and the later ones then come from the heap,
+// which keeps what is freed resident. With the size fixed they are handed
+// back as they are freed.
+void ReturnLargeBlocksWhenFreed()
+{
+#if defined(__GLIBC__)
+    constexpr int OwnMappingFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, OwnMappingFrom);
+#endif
+}
+
 bool StartLibraries(bool headless)
 {
+    ReturnLargeBlocksWhenFreed();
     // Headless draws through a software renderer onto a surface and needs no
     // video subsystem at all; the window backend needs video and controllers.
     const Uint32 systems = headless ? SDL_INIT_EVENTS

@@ -91,6 +91,8 @@ void ShutdownImageData();
 int QueueImageDecoding(std::vector<uint8_t> file);
 void StartImageDecoding();
 SDL_Surface* TakeDecodedImage(int ticket, bool& hasAlpha);
+// Whether TakeDecodedImage would return at once.
+bool ImageDecoded(int ticket);
 void DropDecodedImage(int ticket);
 void StopImageDecoding();
 void ShutdownText();

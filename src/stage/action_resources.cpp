@@ -156,15 +156,38 @@ bool LoadAll(std::string& error)
 
 } // namespace
 
-void MeasureActorBoxes()
+namespace {
+
+// One actor's boxes, unless they are in already or, without `wait`, a picture
+// is still decoding.
+void MeasureWaitingActor(ActorDef& actor, ActorMaskPictures& masks, bool wait)
+{
+    if (masks.measured || (!wait && !ActorMasksReady(masks))) return;
+    MeasureActorMasks(actor, masks);
+    masks = ActorMaskPictures{};
+    masks.measured = true;
+}
+
+void MeasureWaitingActors(bool wait)
 {
     if (!ActorMasksWaiting) return;
-    MeasureActorMasks(PlayerDef, PlayerMasks);
-    for (size_t i = 0; i < EnemyMasks.size() && i < EnemyDefs.size(); ++i) MeasureActorMasks(EnemyDefs[i], EnemyMasks[i]);
+    MeasureWaitingActor(PlayerDef, PlayerMasks, wait);
+    bool all = PlayerMasks.measured;
+    for (size_t i = 0; i < EnemyMasks.size() && i < EnemyDefs.size(); ++i) {
+        MeasureWaitingActor(EnemyDefs[i], EnemyMasks[i], wait);
+        all = all && EnemyMasks[i].measured;
+    }
+    if (!all) return;
     PlayerMasks = ActorMaskPictures{};
     EnemyMasks.clear();
     ActorMasksWaiting = false;
 }
+
+} // namespace
+
+void MeasureActorBoxes() { MeasureWaitingActors(true); }
+
+void MeasureDecodedActorBoxes() { MeasureWaitingActors(false); }
 
 bool LoadActionResources()
 {

@@ -22,6 +22,10 @@ extern std::string ActionResourceError;
 // the first stage start (or the first action frame, for a host that skips
 // it) waits here for what is still decoding. Later calls do nothing.
 void MeasureActorBoxes();
+// The same for each actor whose mask pictures are all decoded, without waiting
+// for the others: called every frame, so the decoded pictures are measured and
+// let go as they come rather than held until the first stage.
+void MeasureDecodedActorBoxes();
 
 // One actor's mask pictures, asked for when its graphics load (see masks.h).
 struct ActorMaskPictures {
@@ -31,6 +35,7 @@ struct ActorMaskPictures {
     };
     int body = -1;
     std::vector<Motion> motions;
+    bool measured = false;  // the boxes are in and the pictures let go
 };
 
 // Reads "data/ActPlayer.dat" or "data/ActEnemy.dat" and fills frames and
@@ -44,3 +49,5 @@ bool LoadActorGraphics(bool player, std::vector<ActorDef>& actors, std::vector<A
 void MeasureActorMasks(ActorDef& actor, const ActorMaskPictures& masks);
 // Lets the actor's mask pictures go unmeasured.
 void ForgetActorMasks(const ActorMaskPictures& masks);
+// Whether measuring them would go on without waiting for their decoding.
+bool ActorMasksReady(const ActorMaskPictures& masks);

@@ -87,6 +87,16 @@ void MeasureActorMasks(ActorDef& actor, const ActorMaskPictures& masks)
     }
 }
 
+bool ActorMasksReady(const ActorMaskPictures& masks)
+{
+    if (!MaskPictureReady(masks.body)) return false;
+    for (const ActorMaskPictures::Motion& motion : masks.motions) {
+        for (int picture : {motion.hit, motion.weak, motion.attack})
+            if (!MaskPictureReady(picture)) return false;
+    }
+    return true;
+}
+
 void ForgetActorMasks(const ActorMaskPictures& masks)
 {
     ForgetMaskPicture(masks.body);

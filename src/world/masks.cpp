@@ -63,6 +63,11 @@ void ForgetMaskPicture(int picture)
     ReleaseImageData(picture);
 }
 
+bool MaskPictureReady(int picture)
+{
+    return ImageDataReady(picture);
+}
+
 bool MeasureMaskPicture(int image, int count, int columns, int rows, HitMask& mask)
 {
     int width = 0, height = 0;

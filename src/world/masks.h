@@ -36,3 +36,5 @@ int AskForMaskPicture(const std::string& path);
 bool MeasureMaskPicture(int picture, int count, int columns, int rows, HitMask& mask);
 // Lets a picture asked for go unmeasured.
 void ForgetMaskPicture(int picture);
+// Whether measuring it would go on without waiting for its decoding.
+bool MaskPictureReady(int picture);

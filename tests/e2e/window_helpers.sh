@@ -101,7 +101,12 @@ escape_ends_game() {
     press Escape 0.2
     for _ in $(seq 10); do kill -0 "$game_pid" 2>/dev/null || break 2; sleep 0.1; done
   done
-  if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not end on Escape"; exit 1; fi
+  ended_with_zero "on Escape"
+}
+
+# Expects the game to have ended with exit code 0; WHEN says on what.
+ended_with_zero() {
+  if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not end $1"; exit 1; fi
   set +e
   wait "$game_pid"
   local code=$?

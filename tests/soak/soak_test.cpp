@@ -32,7 +32,7 @@ constexpr long DefaultFrames = 50000;
 constexpr long FullCoverageFrames = 50000;
 constexpr long ProgressEvery = 50000;  // long runs say how far they are
 constexpr size_t EnemyBound = 256, EffectBound = 4096, ItemBound = 256, StageObjectBound = 512;
-constexpr size_t HeapBound = 200u << 20;
+constexpr size_t HeapBound = 128u << 20;
 // Channels grow only while sounds overlap; loaded sounds are freed with their stage.
 constexpr int ChannelBound = 256;
 constexpr size_t SoundBound = 512;
