@@ -25,7 +25,7 @@ const char* const HeadlessUsage =
     "The language is --lang's, else the one saved on the options screen, else Japanese: unlike\n"
     "`tessaroon` the runner leaves the locale out, so a run plays the same on every machine.\n"
     "--record keeps each Arcade or Story run as a replay (the last one wins); --replay plays one\n"
-    "back and exits 0 only when the run ended as recorded, 1 when it did not or cannot be played.\n";
+    "back and exits 0 only when the run ended as recorded, 1 when it did not or cannot be played.\n"
     "--stage N starts stage N (from 1) at once in arcade play, --story-stage N story play at stage N's\n"
     "scene; --at X,Y puts the player first at map pixel X,Y, as `tessaroon` does.\n";
 
