@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #ifndef TESSAROON_VERSION
 #define TESSAROON_VERSION "unknown"
@@ -34,6 +35,8 @@ struct Recorder {
     Replay replay;
     RankDate rankDate;     // the row the run's score made, when it made one
     bool madeRow = false;
+    // The game's files do not change while it records: read them at its first run only.
+    std::optional<uint32_t> contentChecksum;
 };
 
 struct Playback {
@@ -108,7 +111,8 @@ void BeginRun()
     Replay& replay = Recording.replay;
     replay = Replay{};
     replay.gameVersion = ReplayGameVersion;
-    replay.contentChecksum = ContentChecksum();
+    if (!Recording.contentChecksum) Recording.contentChecksum = ContentChecksum();
+    replay.contentChecksum = *Recording.contentChecksum;
     const RandomPosition random = CurrentRandomPosition();
     replay.randomState = random.state;
     replay.randomIncrement = random.increment;
