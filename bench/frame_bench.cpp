@@ -8,7 +8,7 @@
 //   - start-up to the first presented title frame: at most 300 ms with loose
 //     files, and with .pac archives at most 1.3 times the loose figure; the
 //     goal is at most 150 ms of wall time either way, as a player waits it;
-//   - the peak resident memory of a whole play session: at most 200 MB;
+//   - the peak resident memory of a whole play session: at most 100 MB;
 //   - the peak resident memory of the headless runner replaying the recorded
 //     clear of the last stage (tests/game/clear_stage6.txt, from the stage
 //     select to the high-score table): at most 80 MB.
@@ -45,7 +45,7 @@ constexpr double LogicFramesBudget = 20000.0;
 constexpr double StartupBudgetMs = 300.0;
 constexpr double StartupWallGoalMs = 150.0;
 constexpr double ArchiveStartupFactor = 1.3;
-constexpr double SessionMemoryBudgetMb = 200.0;
+constexpr double SessionMemoryBudgetMb = 100.0;
 constexpr double ClearRunMemoryBudgetMb = 80.0;
 constexpr double MinPlayingShare = 0.9;  // of the busy frames spent in play
 constexpr const char* PlaySessionFlag = "--play-session";

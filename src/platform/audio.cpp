@@ -5,14 +5,13 @@
 // the mixer as plays need them, so sounds that are loaded but never played
 // cost no channel.
 //
-// Music tracks played as sounds run for minutes, and decoding one takes a good
-// part of a second: they decode on a worker while the stage starts, and a play
-// that comes before the worker is done waits for it.
+// Music tracks played as sounds (a stage's themes) run for minutes: decoded
+// whole, each would hold some 20 MB. They keep their file instead and stream
+// through the mixer's one music stream, which the scenes' music shares; the
+// game never plays two of them at once, so a play simply takes the stream over.
 #include "platform/platform_state.h"
 
-#include <atomic>
 #include <cstdio>
-#include <memory>
 
 #include "resfile/resource_file.h"
 
@@ -20,32 +19,11 @@
 
 namespace {
 
-// A music track decoding on a thread of its own. The thread is SDL's, not a
-// std::thread: SDL keeps an error message per thread and frees it only when a
-// thread of its own ends.
-struct TrackDecoding {
-    std::vector<uint8_t> bytes;
-    Mix_Chunk* chunk = nullptr;
-    std::atomic<bool> done{false};
-    SDL_Thread* thread = nullptr;
-};
-
-Mix_Chunk* DecodeChunk(const std::vector<uint8_t>& bytes);
-
-int DecodeTrack(void* data)
-{
-    TrackDecoding& work = *static_cast<TrackDecoding*>(data);
-    work.chunk = DecodeChunk(work.bytes);
-    work.bytes = {};
-    work.done = true;
-    return 0;
-}
-
 struct Sound {
-    Mix_Chunk* chunk = nullptr;     // null when there is no audio device
-    bool music = false;             // a music track played as a sound: at the music level
-    std::unique_ptr<TrackDecoding> decoding;  // a music track still decoding: `chunk` comes from it
-    std::string path;               // named when a track turns out not to decode
+    Mix_Chunk* chunk = nullptr;     // an effect; null when there is no audio device
+    bool music = false;             // a music track played as a sound: streamed, at the music level
+    Mix_Music* track = nullptr;     // a music track's stream; null when it does not decode
+    std::vector<uint8_t> trackBytes;  // the track's file, which its stream reads (moving keeps the buffer)
     std::vector<int> slotChannels;  // -1: the slot has not played yet
     size_t nextSlot = 0;
 };
@@ -53,8 +31,9 @@ struct Sound {
 struct AudioState {
     bool open = false;
     std::vector<Sound> sounds;
-    Mix_Music* music = nullptr;
+    Mix_Music* music = nullptr;        // the scenes' music
     std::vector<uint8_t> musicBytes;   // the music streams from these while it plays
+    Mix_Music* streaming = nullptr;    // the scenes' music or the track the music stream last started
 };
 
 AudioState Audio;
@@ -84,49 +63,41 @@ bool ChannelPlays(int channel, const Mix_Chunk* chunk)
     return channel >= 0 && Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk;
 }
 
-// Takes the decoded track once the worker is done, or waits for it. A sound
-// still decoding has never played, so it is not playing and needs no stopping.
-void TakeDecoded(Sound& sound, bool wait)
+// Whether the music stream plays this one (null: never).
+bool Streams(const Mix_Music* music)
 {
-    if (sound.decoding == nullptr) return;
-    if (!wait && !sound.decoding->done) return;
-    SDL_WaitThread(sound.decoding->thread, nullptr);
-    sound.chunk = sound.decoding->chunk;
-    sound.decoding.reset();
-    if (sound.chunk == nullptr)
-        std::fprintf(stderr, "Tessaroon: warning: %s: not a sound the mixer can decode\n", sound.path.c_str());
+    return music != nullptr && Audio.streaming == music && Mix_PlayingMusic() != 0;
 }
 
-Sound* FindSound(int handle, bool waitForDecoding)
+bool StartStream(Mix_Music* music, int loops)
+{
+    if (Mix_PlayMusic(music, loops) != 0) return false;
+    Audio.streaming = music;
+    return true;
+}
+
+// Frees a stream, stopping it first when it is the one playing.
+void FreeStream(Mix_Music*& music)
+{
+    if (music == nullptr) return;
+    if (Audio.streaming == music) {
+        Mix_HaltMusic();
+        Audio.streaming = nullptr;
+    }
+    Mix_FreeMusic(music);
+    music = nullptr;
+}
+
+Sound* FindSound(int handle)
 {
     if (handle < 0 || static_cast<size_t>(handle) >= Audio.sounds.size()) return nullptr;
-    Sound& sound = Audio.sounds[static_cast<size_t>(handle)];
-    TakeDecoded(sound, waitForDecoding);
-    return &sound;
+    return &Audio.sounds[static_cast<size_t>(handle)];
 }
 
-int SoundVolume(const Sound& sound) { return MixerVolume(sound.music ? Levels.music : Levels.effects); }
-
-// The channels playing music tracks loaded as sounds.
-std::vector<int> MusicTrackChannels()
-{
-    std::vector<int> channels;
-    for (Sound& sound : Audio.sounds) {
-        TakeDecoded(sound, false);
-        if (!sound.music || sound.chunk == nullptr) continue;
-        for (int channel : sound.slotChannels)
-            if (ChannelPlays(channel, sound.chunk)) channels.push_back(channel);
-    }
-    return channels;
-}
-
-// Every channel at the effects level, then those playing music tracks back at
-// the music level.
 void ApplyEffectsVolume()
 {
     if (!Audio.open) return;
     Mix_Volume(-1, MixerVolume(Levels.effects));
-    for (int channel : MusicTrackChannels()) Mix_Volume(channel, MixerVolume(Levels.music));
 }
 
 void ApplyLevels()
@@ -161,12 +132,11 @@ Mix_Chunk* DecodeChunk(const std::vector<uint8_t>& bytes)
     return stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
 }
 
-void FreeMusic()
+// A stream reading the bytes as they are needed; they must outlive it.
+Mix_Music* OpenStream(const std::vector<uint8_t>& bytes)
 {
-    if (Audio.music == nullptr) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(Audio.music);
-    Audio.music = nullptr;
+    SDL_RWops* stream = StreamOf(bytes);
+    return stream == nullptr ? nullptr : Mix_LoadMUS_RW(stream, 1);
 }
 
 } // namespace
@@ -184,11 +154,12 @@ void StartAudio()
 void ShutdownAudio()
 {
     if (Audio.open) {
-        FinishDecodingSounds();
         Mix_HaltChannel(-1);
-        FreeMusic();
-        for (Sound& sound : Audio.sounds)
+        FreeStream(Audio.music);
+        for (Sound& sound : Audio.sounds) {
             if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
+            FreeStream(sound.track);
+        }
         Mix_CloseAudio();
     }
     Mix_Quit();
@@ -208,12 +179,12 @@ int LoadSoundOfKind(const std::string& path, int buffers, bool music)
     // Without a sound device the file is still checked to exist, so the game
     // sees the same handles with or without one.
     if (Audio.open && music) {
-        sound.path = path;
-        sound.decoding = std::make_unique<TrackDecoding>();
-        sound.decoding->bytes = std::move(bytes);
-        sound.decoding->thread = SDL_CreateThread(DecodeTrack, "music decoding", sound.decoding.get());
-        // Without a thread to spare it decodes here and now.
-        if (sound.decoding->thread == nullptr) DecodeTrack(sound.decoding.get());
+        sound.trackBytes = std::move(bytes);
+        sound.track = OpenStream(sound.trackBytes);
+        if (sound.track == nullptr) {
+            std::fprintf(stderr, "Tessaroon: warning: %s: not a sound the mixer can decode\n", path.c_str());
+            ReleaseBytes(sound.trackBytes);
+        }
     } else if (Audio.open) {
         sound.chunk = DecodeChunk(bytes);
         if (sound.chunk == nullptr) return -1;
@@ -224,18 +195,15 @@ int LoadSoundOfKind(const std::string& path, int buffers, bool music)
 
 } // namespace
 
-void FinishDecodingSounds()
-{
-    for (Sound& sound : Audio.sounds) TakeDecoded(sound, true);
-}
-
 int LoadSound(const std::string& path, int buffers) { return LoadSoundOfKind(path, buffers, false); }
 
 int LoadMusicSound(const std::string& path, int buffers) { return LoadSoundOfKind(path, buffers, true); }
 
 int PlaySound(int handle, bool loop)
 {
-    Sound* sound = FindSound(handle, true);
+    Sound* sound = FindSound(handle);
+    if (sound != nullptr && sound->music)
+        return sound->track != nullptr && StartStream(sound->track, loop ? -1 : 0) ? 0 : -1;
     if (sound == nullptr || sound->chunk == nullptr) return -1;
     const size_t slot = sound->nextSlot;
     sound->nextSlot = (slot + 1) % sound->slotChannels.size();
@@ -247,8 +215,8 @@ int PlaySound(int handle, bool loop)
     else
         channel = PlayOnFreeChannel(sound->chunk, loops);
     if (channel < 0) return -1;
-    // A channel keeps the volume of its last play, which may have been the other kind.
-    Mix_Volume(channel, SoundVolume(*sound));
+    // A channel keeps the volume it was last given.
+    Mix_Volume(channel, MixerVolume(Levels.effects));
     // A channel belongs to one slot at a time.
     for (size_t other = 0; other < sound->slotChannels.size(); ++other)
         if (other != slot && sound->slotChannels[other] == channel) sound->slotChannels[other] = -1;
@@ -257,7 +225,8 @@ int PlaySound(int handle, bool loop)
 
 void StopSound(int handle)
 {
-    Sound* sound = FindSound(handle, false);
+    Sound* sound = FindSound(handle);
+    if (sound != nullptr && Streams(sound->track)) Mix_HaltMusic();
     if (sound == nullptr || sound->chunk == nullptr) return;
     for (int channel : sound->slotChannels)
         if (ChannelPlays(channel, sound->chunk)) Mix_HaltChannel(channel);
@@ -265,22 +234,25 @@ void StopSound(int handle)
 
 void ReleaseSound(int handle)
 {
-    Sound* sound = FindSound(handle, true);
+    Sound* sound = FindSound(handle);
     if (sound == nullptr) return;
     StopSound(handle);
     if (sound->chunk != nullptr) Mix_FreeChunk(sound->chunk);
     sound->chunk = nullptr;
+    FreeStream(sound->track);
+    ReleaseBytes(sound->trackBytes);
 }
 
 void CountAudioResources(PlatformResourceCounts& counts)
 {
-    for (const Sound& sound : Audio.sounds) counts.sounds += sound.chunk != nullptr || sound.decoding != nullptr ? 1 : 0;
+    for (const Sound& sound : Audio.sounds) counts.sounds += sound.chunk != nullptr || sound.track != nullptr ? 1 : 0;
     counts.mixerChannels = Audio.open ? Mix_AllocateChannels(-1) : 0;
 }
 
 bool SoundPlaying(int handle)
 {
-    const Sound* sound = FindSound(handle, false);
+    const Sound* sound = FindSound(handle);
+    if (sound != nullptr && sound->music) return Streams(sound->track);
     if (sound == nullptr || sound->chunk == nullptr) return false;
     for (int channel : sound->slotChannels)
         if (ChannelPlays(channel, sound->chunk)) return true;
@@ -292,25 +264,24 @@ int PlayMusic(const std::string& path)
     if (!Platform.started || !Audio.open) return -1;
     std::vector<uint8_t> bytes;
     if (!ReadResourceFile(path, bytes)) return -1;
-    SDL_RWops* stream = StreamOf(bytes);
-    Mix_Music* music = stream == nullptr ? nullptr : Mix_LoadMUS_RW(stream, 1);
+    Mix_Music* music = OpenStream(bytes);
     if (music == nullptr) return -1;
-    FreeMusic();
+    FreeStream(Audio.music);
     Audio.music = music;
     Audio.musicBytes = std::move(bytes);   // moving keeps the same buffer the stream reads
-    return Mix_PlayMusic(Audio.music, -1) == 0 ? 0 : -1;
+    return StartStream(Audio.music, -1) ? 0 : -1;
 }
 
 void StopMusic()
 {
     if (!Audio.open) return;
-    FreeMusic();
+    FreeStream(Audio.music);
     Audio.musicBytes.clear();
 }
 
 bool MusicPlaying()
 {
-    return Audio.open && Audio.music != nullptr && Mix_PlayingMusic() != 0;
+    return Audio.open && Streams(Audio.music);
 }
 
 void SetSoundLevels(int music, int effects)
@@ -333,26 +304,21 @@ int MixerMusicVolume()
 
 int MixerSoundVolume(int handle)
 {
-    const Sound* sound = FindSound(handle, false);
-    if (!Audio.open || sound == nullptr || sound->chunk == nullptr) return -1;
+    const Sound* sound = FindSound(handle);
+    if (!Audio.open || sound == nullptr) return -1;
+    if (sound->music) return Streams(sound->track) ? Mix_VolumeMusic(-1) : -1;
+    if (sound->chunk == nullptr) return -1;
     for (int channel : sound->slotChannels)
         if (ChannelPlays(channel, sound->chunk)) return Mix_Volume(channel, -1);
     return -1;
 }
 
-// The average of the channels that do not play music tracks, so a channel left
-// at another volume shows.
+// The average of the channels, so a channel left at another volume shows.
 int MixerEffectsVolume()
 {
-    if (!Audio.open) return MixerVolume(Levels.effects);
-    std::vector<bool> musicChannel(static_cast<size_t>(Mix_AllocateChannels(-1)), false);
-    for (int channel : MusicTrackChannels()) musicChannel[static_cast<size_t>(channel)] = true;
+    const int channels = Audio.open ? Mix_AllocateChannels(-1) : 0;
+    if (channels == 0) return MixerVolume(Levels.effects);
     int sum = 0;
-    int count = 0;
-    for (size_t channel = 0; channel < musicChannel.size(); ++channel) {
-        if (musicChannel[channel]) continue;
-        sum += Mix_Volume(static_cast<int>(channel), -1);
-        ++count;
-    }
-    return count == 0 ? MixerVolume(Levels.effects) : sum / count;
+    for (int channel = 0; channel < channels; ++channel) sum += Mix_Volume(channel, -1);
+    return sum / channels;
 }

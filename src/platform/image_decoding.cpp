@@ -46,7 +46,7 @@ int DecodeInTurn(void*)
         if (Work.stopping) return 0;
         DecodeJob& job = Work.jobs[Work.next++];
         if (job.dropped) {
-            job.file = {};
+            ReleaseBytes(job.file);
             job.done = true;
             continue;
         }
@@ -76,7 +76,7 @@ void StartWorker()
     for (; Work.next < Work.jobs.size(); ++Work.next) {
         DecodeJob& job = Work.jobs[Work.next];
         job.pixels = job.dropped ? nullptr : DecodeArgbSurface(job.file, job.hasAlpha);
-        job.file = {};
+        ReleaseBytes(job.file);
         job.done = true;
     }
 }

@@ -137,7 +137,7 @@ const SDL_Surface* SourcePixels(PictureSource& source)
 {
     if (source.pixels != nullptr || source.encoded.empty()) return source.pixels;
     source.pixels = DecodeArgbSurface(source.encoded, source.hasAlpha);
-    source.encoded = {};
+    ReleaseBytes(source.encoded);
     if (source.pixels != nullptr && (source.pixels->w != source.width || source.pixels->h != source.height)) {
         SDL_FreeSurface(source.pixels);
         source.pixels = nullptr;

@@ -47,7 +47,7 @@ bool OpenSource(const std::string& path, PictureSource& source)
     if (!ReadPictureFile(path, source.encoded)) return false;
     if (PeekPictureSize(source.encoded, source.width, source.height)) return true;
     source.pixels = DecodeArgbSurface(source.encoded, source.hasAlpha);
-    source.encoded = {};
+    ReleaseBytes(source.encoded);
     if (source.pixels == nullptr) return false;
     source.width = source.pixels->w;
     source.height = source.pixels->h;

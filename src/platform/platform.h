@@ -262,12 +262,11 @@ std::string Utf16ToSjis(const std::u16string& text);
 // A sound that can play `buffers` times at once (at least 1).
 int LoadSound(const std::string& path, int buffers);
 // The same for a music track the game plays through sounds (a stage's themes):
-// it plays at the music level, not the effects level, and decodes on a worker
-// (a play waits for it). A file that does not decode leaves a handle that plays
-// nothing, with one warning.
+// it plays at the music level, not the effects level, streamed from its file
+// through the one music stream, so a play of it, of another track or of
+// PlayMusic stops whichever of them was playing. A file that does not decode
+// leaves a handle that plays nothing, with one warning.
 int LoadMusicSound(const std::string& path, int buffers);
-// Waits until every sound is decoded (runs that measure memory want it settled).
-void FinishDecodingSounds();
 // Plays from the start, once or looping. Returns 0 on success, -1 on failure.
 int PlaySound(int handle, bool loop);
 void StopSound(int handle);
@@ -276,6 +275,7 @@ void ReleaseSound(int handle);
 bool SoundPlaying(int handle);
 // Streams a music file, looping. Replaces any music playing. -1 on failure.
 int PlayMusic(const std::string& path);
+// Stops and forgets the music PlayMusic started (a track played as a sound is left alone).
 void StopMusic();
 bool MusicPlaying();
 // Sound levels 0..10 (0 silent), applied at once to the music and to every

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// Empties a buffer of file bytes and hands its block back to the system.
+// (Assigning {} would empty it and keep the block for as long as it lives.)
+inline void ReleaseBytes(std::vector<uint8_t>& bytes) { std::vector<uint8_t>().swap(bytes); }
+
 // ---- The whole layer --------------------------------------------------------
 
 struct PlatformRuntime {

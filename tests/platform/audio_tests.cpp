@@ -166,46 +166,69 @@ TEST_F(SoundLevelTest, MusicTracksPlayedAsSoundsFollowTheMusicLevel)
     ASSERT_EQ(PlaySound(hit, false), 0);
     EXPECT_EQ(MixerSoundVolume(theme), 38);
     EXPECT_EQ(MixerSoundVolume(hit), 90);
-    EXPECT_EQ(MixerEffectsVolume(), 90) << "the theme's channel is not an effect's";
+    EXPECT_EQ(MixerEffectsVolume(), 90) << "the theme takes no effect's channel";
     SetSoundLevels(9, 1);
     EXPECT_EQ(MixerSoundVolume(theme), 115) << "a change reaches a track already playing";
     EXPECT_EQ(MixerSoundVolume(hit), 13);
     SetSoundMuted(true);
     EXPECT_EQ(MixerSoundVolume(theme), 0);
     SetSoundMuted(false);
-    // A channel the theme played on, taken by an effect, plays at the effects level.
     StopSound(theme);
-    for (int play = 0; play < 3; ++play) ASSERT_EQ(PlaySound(hit, false), 0);
-    EXPECT_EQ(MixerEffectsVolume(), 13);
     EXPECT_EQ(MixerSoundVolume(theme), -1) << "not playing";
 }
 
-TEST_F(AudioTest, MusicTracksDecodeOnAWorkerAndPlayWhenAsked)
+// A stage's theme and its boss theme, and the scenes' music, share one stream:
+// each play takes it over, and each stop ends only its own.
+TEST_F(AudioTest, MusicTracksStreamOneAtATime)
 {
-    WriteWav("theme.wav", 3000);
-    const int theme = LoadMusicSound("theme.wav", 3);
-    ASSERT_GE(theme, 0);
-    EXPECT_FALSE(SoundPlaying(theme)) << "loaded, not yet played";
-    StopSound(theme);  // stopping a track still decoding does nothing
-    ASSERT_EQ(PlaySound(theme, true), 0) << "the play waits for the worker";
-    EXPECT_TRUE(SoundPlaying(theme));
-    ReleaseSound(theme);
-    EXPECT_FALSE(SoundPlaying(theme));
+    WriteWav("stage.wav", 3000);
+    WriteWav("boss.wav", 3000);
+    WriteWav("scene.wav", 3000);
+    const int stage = LoadMusicSound("stage.wav", 3);
+    const int boss = LoadMusicSound("boss.wav", 3);
+    ASSERT_GE(stage, 0);
+    ASSERT_GE(boss, 0);
+    EXPECT_FALSE(SoundPlaying(stage)) << "loaded, not yet played";
+    StopSound(stage);  // stopping a track that never played does nothing
+    ASSERT_EQ(PlaySound(stage, true), 0);
+    EXPECT_TRUE(SoundPlaying(stage));
+    EXPECT_FALSE(MusicPlaying()) << "the scenes' music is not playing";
+    StopSound(boss);
+    EXPECT_TRUE(SoundPlaying(stage)) << "stopping another track leaves this one";
+    ASSERT_EQ(PlaySound(boss, true), 0);
+    EXPECT_TRUE(SoundPlaying(boss));
+    EXPECT_FALSE(SoundPlaying(stage)) << "the boss theme took the stream";
+    StopSound(boss);
+    EXPECT_FALSE(SoundPlaying(boss));
 
-    // Released or shut down while the worker runs: nothing is left behind.
-    const int first = LoadMusicSound("theme.wav", 1);
-    const int second = LoadMusicSound("theme.wav", 1);
-    ReleaseSound(first);
+    ASSERT_EQ(PlaySound(stage, true), 0);
+    StopMusic();
+    EXPECT_TRUE(SoundPlaying(stage)) << "stopping the scenes' music leaves a track";
+    ASSERT_EQ(PlayMusic("scene.wav"), 0);
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_FALSE(SoundPlaying(stage));
+    StopSound(stage);
+    EXPECT_TRUE(MusicPlaying()) << "stopping a track that lost the stream leaves the scene's music";
+    ASSERT_EQ(PlaySound(stage, false), 0);
+    EXPECT_FALSE(MusicPlaying());
+    StopMusic();
+    EXPECT_TRUE(SoundPlaying(stage)) << "the scene's music, already stopped, is let go without stopping the track";
+
+    // Released while playing, or left to the shutdown: nothing stays behind.
+    ReleaseSound(stage);
+    EXPECT_FALSE(SoundPlaying(stage));
+    EXPECT_EQ(PlaySound(stage, true), -1);
     EXPECT_EQ(CountPlatformResources().sounds, 1);
+    ASSERT_EQ(PlaySound(boss, true), 0);
     PlatformShutdown();
-    EXPECT_EQ(PlaySound(second, false), -1);
+    EXPECT_EQ(PlaySound(boss, false), -1);
 }
 
 TEST_F(AudioTest, MusicTrackThatDoesNotDecodeGivesAHandleThatPlaysNothing)
 {
     std::ofstream("broken.mp3", std::ios::binary) << "not a sound at all";
     const int theme = LoadMusicSound("broken.mp3", 1);
-    ASSERT_GE(theme, 0) << "found: decoding happens later";
+    ASSERT_GE(theme, 0) << "found: the handle stays, playing nothing";
     EXPECT_EQ(PlaySound(theme, true), -1);
     EXPECT_FALSE(SoundPlaying(theme));
     EXPECT_EQ(LoadMusicSound("missing.mp3", 1), -1);
