@@ -1,5 +1,7 @@
 #include "state_dump.h"
 
+#include "command_line.h"
+
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/items.h"
@@ -8,6 +10,7 @@
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "stage/action_flow.h"
+#include "platform/platform.h"
 #include "world/map.h"
 
 #include <nlohmann/json.hpp>
@@ -58,5 +61,11 @@ std::string GameStateJson(int frame, int exitCode)
     state["items"] = items;
     state["adventureStep"] = AdventureStep;
     state["fadeMode"] = FadeMode;
+    state["controller"] = ControllerConnected() ? nlohmann::ordered_json(ControllerFamilyName(CurrentControllerFamily()))
+                                                : nlohmann::ordered_json(nullptr);
+    state["controllerUsedLast"] = ControllerUsedLast();
+    const RumbleNews rumbles = VirtualControllerRumbles();
+    state["rumbles"] = rumbles.count;
+    state["lastRumbleStrength"] = rumbles.lastStrength;
     return state.dump(2) + "\n";
 }
