@@ -152,6 +152,7 @@ bool ControllersStarted() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }
 void StartInput()
 {
     Input = InputState{};
+    ForgetRumbles();
     if (!ControllersStarted()) return;
     AddConfiguredControllerMappings(Platform.config);
     AttachVirtualControllers(Platform.config);

@@ -213,6 +213,13 @@ ControllerFamily CurrentControllerFamily();
 // Shakes the open controller: strength 0..65535 on both motors for `ms`
 // milliseconds. Does nothing without a controller or when it cannot rumble.
 void RumbleController(int strength, int ms);
+// The rumbles the open controllers took since start (tests and the headless
+// state), and the strength of the last one.
+struct RumbleNews {
+    int count = 0;
+    int lastStrength = 0;
+};
+RumbleNews RumblesTaken();
 
 // Adds the lines of a controller mapping file; lines for another system are
 // passed over. Each line that is not a mapping is named in `badLines` (1-based).
@@ -225,13 +232,6 @@ bool IsControllerMappingLine(const std::string& line);
 // Headless only: the virtual controller's buttons held now, one bit per
 // button number as PadButtonFromName gives them. False when none is plugged in.
 bool SetScriptedPadButtons(unsigned buttons);
-// Headless only: the rumbles the virtual controller was asked for (stops not
-// counted) and the strength of the last one.
-struct RumbleNews {
-    int count = 0;
-    int lastStrength = 0;
-};
-RumbleNews VirtualControllerRumbles();
 
 // ---- Pictures -------------------------------------------------------------
 

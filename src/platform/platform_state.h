@@ -75,6 +75,8 @@ void ShutdownInput();
 void HandleInputEvent(const SDL_Event& event);
 // The controller the game reads, null when none is open (input.cpp).
 SDL_GameController* OpenController();
+// The rumbles taken are counted from each start (rumble.cpp).
+void ForgetRumbles();
 
 // Headless: the virtual controllers the configuration asks for, plugged in
 // before the first controller is opened (virtual_controller.cpp).

@@ -11,7 +11,6 @@ namespace {
 struct VirtualPad {
     SDL_Joystick* joystick = nullptr;
     int deviceIndex = -1;
-    RumbleNews rumbles;
 };
 
 VirtualPad Pad;
@@ -36,14 +35,8 @@ constexpr Uint16 UnmappedVendor = 0x1209;
 constexpr Uint16 UnmappedProduct = 0x7e55;
 constexpr const char* UnmappedName = "Tessaroon virtual unmapped controller";
 
-int CountRumble(void*, Uint16 lowFrequency, Uint16 highFrequency)
-{
-    // SDL stops a rumble by asking for one of no strength: that is no rumble.
-    if (lowFrequency == 0 && highFrequency == 0) return 0;
-    Pad.rumbles.count += 1;
-    Pad.rumbles.lastStrength = lowFrequency;
-    return 0;
-}
+// The pad has motors: SDL then passes rumbles on to it (and counts them).
+int TakeRumble(void*, Uint16, Uint16) { return 0; }
 
 int Attach(SDL_JoystickType type, Uint16 vendor, Uint16 product, const char* name)
 {
@@ -58,7 +51,7 @@ int Attach(SDL_JoystickType type, Uint16 vendor, Uint16 product, const char* nam
     desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
     desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
     desc.name = name;
-    desc.Rumble = CountRumble;
+    desc.Rumble = TakeRumble;
     return SDL_JoystickAttachVirtualEx(&desc);
 }
 
@@ -98,5 +91,3 @@ bool SetScriptedPadButtons(unsigned buttons)
         SDL_JoystickSetVirtualButton(Pad.joystick, button, static_cast<Uint8>((buttons >> button) & 1u));
     return true;
 }
-
-RumbleNews VirtualControllerRumbles() { return Pad.rumbles; }

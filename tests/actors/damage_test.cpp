@@ -205,8 +205,8 @@ TEST_F(DamageTest, HurtsFallsAndTheDownRumbleScaledByTheSetting)
     };
     for (const Step& step : steps) {
         step.act();
-        EXPECT_EQ(VirtualControllerRumbles().count, step.rumbles);
-        EXPECT_EQ(VirtualControllerRumbles().lastStrength, step.strength);
+        EXPECT_EQ(RumblesTaken().count, step.rumbles);
+        EXPECT_EQ(RumblesTaken().lastStrength, step.strength);
     }
     EXPECT_EQ(RumbleStrength(RumbleCause::PlayerDown, 5), 0xffff * 5 / 10);
     EXPECT_GT(RumbleMs(RumbleCause::PlayerDown), RumbleMs(RumbleCause::PlayerHurt)) << "the long one";
@@ -215,7 +215,7 @@ TEST_F(DamageTest, HurtsFallsAndTheDownRumbleScaledByTheSetting)
     ActionState = Playing;
     player().life = 30;
     DamagePlayer(4);
-    EXPECT_EQ(VirtualControllerRumbles().count, 4) << "off is off";
+    EXPECT_EQ(RumblesTaken().count, 4) << "off is off";
     Settings = PlayerSettings{};
 }
 

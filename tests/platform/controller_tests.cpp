@@ -74,14 +74,14 @@ TEST_F(VirtualController, TheDeviceUsedLastIsTheOneNamed)
 TEST_F(VirtualController, RumblesReachTheControllerOnlyWithStrength)
 {
     RumbleController(40000, 200);
-    EXPECT_EQ(VirtualControllerRumbles().count, 0) << "nothing to shake";
+    EXPECT_EQ(RumblesTaken().count, 0) << "nothing to shake";
     StartWith(ControllerFamily::Xbox);
     RumbleController(40000, 200);
     RumbleController(0, 200);
     RumbleController(1000, 0);
     RumbleController(70000, 100);
-    EXPECT_EQ(VirtualControllerRumbles().count, 2);
-    EXPECT_EQ(VirtualControllerRumbles().lastStrength, 0xffff) << "a strength beyond the motors' is their full";
+    EXPECT_EQ(RumblesTaken().count, 2);
+    EXPECT_EQ(RumblesTaken().lastStrength, 0xffff) << "a strength beyond the motors' is their full";
 }
 
 struct MappingLineCase {

@@ -192,6 +192,7 @@ int RunHeadless(const HeadlessOptions& options)
     int frame = 0;
     int frames = options.frames;
     std::string replayFailure;
+    ControllerState controller;
     if (exitCode == ExitOrderly && !options.replayFile.empty()) {
         StartPlayback(replay);
         frames = static_cast<int>(replay.frames.size());
@@ -216,11 +217,12 @@ int RunHeadless(const HeadlessOptions& options)
             replayFailure = "the run went another way than recorded (it ended after frame " + std::to_string(frame) +
                             " of " + std::to_string(replay.frames.size()) + " in another state)";
         }
+        controller = CurrentControllerState();
         exitCode = EndGame();
     }
     if (!options.stateFile.empty()) {
         std::ofstream out(options.stateFile, std::ios::binary);
-        out << GameStateJson(frame, exitCode);
+        out << GameStateJson(frame, exitCode, controller);
         if (!out) std::cerr << "tessaroon-headless: cannot write " << options.stateFile << "\n";
     }
     if (!options.replayFile.empty()) {

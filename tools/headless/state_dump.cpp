@@ -15,7 +15,12 @@
 
 #include <nlohmann/json.hpp>
 
-std::string GameStateJson(int frame, int exitCode)
+ControllerState CurrentControllerState()
+{
+    return {ControllerConnected(), CurrentControllerFamily(), ControllerUsedLast(), RumblesTaken()};
+}
+
+std::string GameStateJson(int frame, int exitCode, const ControllerState& controller)
 {
     nlohmann::ordered_json state;
     state["frame"] = frame;
@@ -61,11 +66,10 @@ std::string GameStateJson(int frame, int exitCode)
     state["items"] = items;
     state["adventureStep"] = AdventureStep;
     state["fadeMode"] = FadeMode;
-    state["controller"] = ControllerConnected() ? nlohmann::ordered_json(ControllerFamilyName(CurrentControllerFamily()))
-                                                : nlohmann::ordered_json(nullptr);
-    state["controllerUsedLast"] = ControllerUsedLast();
-    const RumbleNews rumbles = VirtualControllerRumbles();
-    state["rumbles"] = rumbles.count;
-    state["lastRumbleStrength"] = rumbles.lastStrength;
+    state["controller"] = controller.connected ? nlohmann::ordered_json(ControllerFamilyName(controller.family))
+                                               : nlohmann::ordered_json(nullptr);
+    state["controllerUsedLast"] = controller.usedLast;
+    state["rumbles"] = controller.rumbles.count;
+    state["lastRumbleStrength"] = controller.rumbles.lastStrength;
     return state.dump(2) + "\n";
 }
