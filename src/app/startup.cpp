@@ -2,6 +2,7 @@
 #include "app/game.h"
 
 #include "adventure/message_window.h"
+#include "app/controller_mapping_files.h"
 #include "app/replay_session.h"
 #include "app/replay_watch.h"
 #include "core/replay_file.h"
@@ -73,6 +74,7 @@ int StartGame(const PlatformConfig& config)
     LoadSettings();
     PlatformConfig shown = config;
     shown.display = DisplayFromSettings(Settings, CommandLineOverrides);
+    shown.controllerMappings = ReadControllerMappingFiles();
     if (!PlatformStart(shown)) return ExitPlatformFailed;
     ApplySettings();
     ConfigureResourceArchives("pac", DefaultArchiveKey());

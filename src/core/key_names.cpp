@@ -2,6 +2,7 @@
 
 #include "core/input.h"
 #include "core/language.h"
+#include "core/pad_button_marks.h"
 #include "platform/platform.h"
 
 #include <string_view>
@@ -54,9 +55,9 @@ bool AllCapitals(std::u16string_view label)
 
 // Japanese text writes a pad's letter marks full-width ("Ａボタン"), as the
 // game's own menus do; a mark that is a word stays as written ("Startボタン").
-std::u16string ControllerButtonName(const std::string& label)
+std::u16string ControllerButtonName(const std::string& label, ControllerFamily family)
 {
-    std::u16string mark = Widen(label);
+    std::u16string mark = PadButtonMark(label, family, CurrentLanguage());
     if (CurrentLanguage() == Language::English) return mark + u" button";
     if (AllCapitals(mark)) {
         for (char16_t& c : mark) c = static_cast<char16_t>(c - u'A' + u'Ａ');
@@ -65,14 +66,14 @@ std::u16string ControllerButtonName(const std::string& label)
 }
 
 // Empty when neither device has anything that sets the bit.
-std::u16string BitName(int bit, bool controller)
+std::u16string BitName(int bit, bool controller, ControllerFamily family)
 {
     for (const DirectionName& direction : DirectionNames)
         if (direction.bit == bit) return std::u16string(InCurrentLanguage(direction.japanese, direction.english));
     if (controller) {
         const std::string label = ControllerButtonLabel(bit);
         // Bits the pad has no button for are still on the keyboard.
-        if (!label.empty()) return ControllerButtonName(label);
+        if (!label.empty()) return ControllerButtonName(label, family);
     }
     return Widen(KeyboardKeyLabel(bit));
 }
@@ -80,12 +81,12 @@ std::u16string BitName(int bit, bool controller)
 // Two keys bound to one action: the lowest bit speaks for both. A mask that
 // nothing can press (0, or bits no key sets) is an action the player cannot
 // take, and the text says so.
-std::u16string BoundName(int mask, bool controller)
+std::u16string BoundName(int mask, bool controller, ControllerFamily family)
 {
     const auto bits = static_cast<unsigned>(mask);
     for (int shift = 0; shift < 32; ++shift) {
         if (((bits >> shift) & 1u) == 0) continue;
-        std::u16string name = BitName(static_cast<int>(1u << shift), controller);
+        std::u16string name = BitName(static_cast<int>(1u << shift), controller, family);
         if (!name.empty()) return name;
     }
     return std::u16string(InCurrentLanguage(std::u16string_view(u"未設定"), std::u16string_view(u"unassigned")));
@@ -93,7 +94,7 @@ std::u16string BoundName(int mask, bool controller)
 
 } // namespace
 
-std::string FillKeyNamesFor(const std::string& text, bool controller)
+std::string FillKeyNamesFor(const std::string& text, bool controller, ControllerFamily family)
 {
     // Without a '{' byte there is no placeholder; the text is left untouched.
     if (text.find('{') == std::string::npos) return text;
@@ -110,7 +111,7 @@ std::string FillKeyNamesFor(const std::string& text, bool controller)
         const Placeholder* placeholder = FindPlaceholder(std::u16string_view(wide).substr(open + 1, close - open - 1));
         if (placeholder != nullptr) {
             filled.append(wide, copied, open - copied);
-            filled += BoundName(ButtonMappingAccess(placeholder->code, 0), controller);
+            filled += BoundName(ButtonMappingAccess(placeholder->code, 0), controller, family);
             copied = close + 1;
             replaced = true;
         }
@@ -121,4 +122,7 @@ std::string FillKeyNamesFor(const std::string& text, bool controller)
     return Utf16ToSjis(filled);
 }
 
-std::string FillKeyNames(const std::string& text) { return FillKeyNamesFor(text, ControllerConnected()); }
+std::string FillKeyNames(const std::string& text)
+{
+    return FillKeyNamesFor(text, ControllerUsedLast(), CurrentControllerFamily());
+}

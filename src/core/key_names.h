@@ -7,13 +7,16 @@
 
 #include <string>
 
-// `text` (Shift-JIS) with every known placeholder replaced by the name of the
-// key bound to it, as the keyboard names it, or as the game controller does
-// when `controller` is true. Attack, jump, special and pause follow the live
-// button mapping; the directions are their fixed bits. Unknown placeholders
-// stay as written; a text without any comes back byte for byte.
-std::string FillKeyNamesFor(const std::string& text, bool controller);
+#include "platform/platform.h"
 
-// The same with the names of the device in the player's hands: the
-// controller's while one is connected, the keyboard's otherwise.
+// `text` (Shift-JIS) with every known placeholder replaced by the name of the
+// key bound to it, as the keyboard names it, or as a game controller of
+// `family` prints it when `controller` is true. Attack, jump, special and
+// pause follow the live button mapping; the directions are their fixed bits.
+// Unknown placeholders stay as written; a text without any comes back byte for byte.
+std::string FillKeyNamesFor(const std::string& text, bool controller,
+                            ControllerFamily family = ControllerFamily::Xbox);
+
+// The same with the names of the device the player used last: the open
+// controller's after a button or before any key, the keyboard's after a key.
 std::string FillKeyNames(const std::string& text);

@@ -96,6 +96,7 @@ PlayerSettings ParseSettingsText(const std::string& text, std::string& warning, 
     ReadSwitch(root, "fitFullscreen", settings.fitFullscreen, warning);
     ReadSwitch(root, "muteInBackground", settings.muteUnfocused, warning);
     ReadLevel(root, "autoAdvance", 0, 3, settings.autoAdvance, warning);
+    ReadLevel(root, "rumble", 0, 10, settings.rumbleLevel, warning);
     ReadControls(root, "keyboard", settings.keys, warning);
     ReadControls(root, "controller", settings.padButtons, warning);
     if (!warning.empty()) warning += "; those are at their defaults";
@@ -118,6 +119,7 @@ std::string FormatSettingsText(const PlayerSettings& settings, const std::string
     root["fitFullscreen"] = settings.fitFullscreen;
     root["muteInBackground"] = settings.muteUnfocused;
     root["autoAdvance"] = settings.autoAdvance;
+    root["rumble"] = settings.rumbleLevel;
     for (const auto& [key, names] : {std::pair{"keyboard", &settings.keys}, std::pair{"controller", &settings.padButtons}}) {
         if (*names) {
             root[key] = ControlsObject(**names);

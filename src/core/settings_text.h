@@ -27,6 +27,7 @@ struct PlayerSettings {
     bool fitFullscreen = true;         // false: the largest whole-number scale
     bool muteUnfocused = true;         // silent while the window is in the background
     int autoAdvance = 0;               // story pages turn by themselves: 0 off, 1 slow, 2 normal, 3 fast
+    int rumbleLevel = 6;               // controller rumble: 0 off .. 10 full
     // Key and controller button names per bit ("" for none). Empty arrays:
     // the platform's defaults.
     std::optional<std::array<std::string, ControlSlotCount>> keys;

@@ -1,5 +1,7 @@
 #include "menus/hints.h"
 
+#include <algorithm>
+
 #include "core/clock.h"
 #include "core/key_names.h"
 #include "menus/menu_text.h"
@@ -42,6 +44,11 @@ void DrawHint(Hint hint, int centreX, int y)
     const int screenSize = FontSize();
     SetFontSize(SystemValues[SysFontSize]);
     const std::string text = HintText(hint);
-    DrawMenuText(centreX - TextWidth(text) / 2, y, text, MenuWhite());
+    // Centred where the screen puts it, but never past the screen's edges: a
+    // controller's names ("Triangle button") are longer than a key's.
+    constexpr int EdgeMargin = 8;
+    const int width = TextWidth(text);
+    const int x = std::max(EdgeMargin, std::min(centreX - width / 2, ScreenWidth - EdgeMargin - width));
+    DrawMenuText(x, y, text, MenuWhite());
     SetFontSize(screenSize);
 }

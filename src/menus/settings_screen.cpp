@@ -14,6 +14,8 @@
 #include "core/input.h"
 #include "core/language_choice.h"
 #include "core/settings_apply.h"
+#include "core/pad_button_marks.h"
+#include "core/rumble.h"
 #include "core/settings_file.h"
 #include "menus/hints.h"
 #include "menus/menu_input.h"
@@ -24,8 +26,9 @@
 namespace {
 
 enum MainRow : int {
-    MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, AutoAdvanceRow, KeyboardRow,
-    ControllerRow, BackRow, MainRowCount,
+    MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, AutoAdvanceRow,
+    RumbleRow,
+    KeyboardRow, ControllerRow, BackRow, MainRowCount,
 };
 
 enum class Page { Main, Keyboard, Controller };
@@ -41,10 +44,10 @@ constexpr int WaitMs = 5000;
 
 constexpr int LabelX = 64;
 constexpr int ValueX = 360;
-// The main page has eleven rows; the controls page at most ten (four
+// The main page has twelve rows; the controls page at most ten (four
 // directions, four actions, restore, back).
-constexpr int RowsTop = 104;
-constexpr int RowPitch = 32;
+constexpr int RowsTop = 96;
+constexpr int RowPitch = 30;
 // Rows never smaller than the game's default size, whatever a story set.
 constexpr int SmallestRowFontSize = 16;
 constexpr int CursorX = 40;
@@ -79,6 +82,7 @@ std::string MainLabel(int row)
     case BackgroundRow: return MenuWordsIn(u"裏にあるときは消音", "Mute in the background");
     case LanguageRow: return MenuWordsIn(u"言語", "Language");
     case AutoAdvanceRow: return MenuWordsIn(u"ストーリーの自動送り", "Story auto-advance");
+    case RumbleRow: return MenuWordsIn(u"コントローラーの振動", "Controller rumble");
     case KeyboardRow: return MenuWordsIn(u"キーボードの操作", "Keyboard controls");
     case ControllerRow: return MenuWordsIn(u"コントローラーの操作", "Controller controls");
     default: return MenuWordsIn(u"戻る", "Back");
@@ -126,6 +130,9 @@ std::string MainValue(int row)
         const int speed = Settings.autoAdvance;
         return Stepper(MenuWordsIn(japanese[speed], english[speed]), speed > 0, speed < 3);
     }
+    case RumbleRow:
+        return Settings.rumbleLevel == 0 ? Stepper(OnOff(false), false, true)
+                                         : Stepper(std::to_string(Settings.rumbleLevel), true, Settings.rumbleLevel < 10);
     default: return {};
     }
 }
@@ -191,7 +198,8 @@ std::string SlotValue(int row, int slot)
                                              : MenuWordsIn(u"ボタンを押してください", "Press a button...");
     }
     if (code < 0) return MenuWordsIn(u"未設定", "unassigned");
-    return Screen.page == Page::Keyboard ? KeyName(code) : PadButtonName(code);
+    if (Screen.page == Page::Keyboard) return KeyName(code);
+    return MenuWords(PadButtonMark(PadButtonName(code), CurrentControllerFamily(), CurrentLanguage()));
 }
 
 // Keeps the device's codes in the settings by name and applies them.
@@ -231,6 +239,11 @@ void ChangeMainValue(int row, int step)
     case FitRow: Settings.fitFullscreen = !Settings.fitFullscreen; break;
     case BackgroundRow: Settings.muteUnfocused = !Settings.muteUnfocused; break;
     case AutoAdvanceRow: Settings.autoAdvance = std::clamp(Settings.autoAdvance + step, 0, 3); break;
+    case RumbleRow:
+        Settings.rumbleLevel = std::clamp(Settings.rumbleLevel + step, 0, 10);
+        // A taste of the new strength, when there is a controller to feel it.
+        Rumble(RumbleCause::PlayerHurt);
+        break;
     case LanguageRow:
         Settings.language = step < 0 ? Language::Japanese : Language::English;
         ApplyLanguage(*Settings.language);

@@ -19,6 +19,8 @@ struct InputState {
     // Bits and Escape pressed since the last read (the mouse wheel's turns too).
     int pressedBits = 0;
     bool escapePressed = false;
+    // The device used last: the hints name its keys or buttons.
+    bool padUsedLast = false;
 };
 
 InputState Input;
@@ -134,21 +136,40 @@ void CloseController()
 {
     if (Input.controller != nullptr) SDL_GameControllerClose(Input.controller);
     Input.controller = nullptr;
+    Input.padUsedLast = false;
 }
+
+bool StickPushed(const SDL_ControllerAxisEvent& axis)
+{
+    const bool leftStick = axis.axis == SDL_CONTROLLER_AXIS_LEFTX || axis.axis == SDL_CONTROLLER_AXIS_LEFTY;
+    return leftStick && (axis.value > StickDeadZone || axis.value < -StickDeadZone);
+}
+
+bool ControllersStarted() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }
 
 } // namespace
 
 void StartInput()
 {
     Input = InputState{};
-    if (Platform.window != nullptr) OpenFirstController();
+    ForgetRumbles();
+    if (!ControllersStarted()) return;
+    AddConfiguredControllerMappings(Platform.config);
+    AttachVirtualControllers(Platform.config);
+    OpenFirstController();
+    // A player who starts the game with a controller in hand is shown its
+    // buttons until a key is pressed.
+    Input.padUsedLast = Input.controller != nullptr;
 }
 
 void ShutdownInput()
 {
     CloseController();
+    DetachVirtualControllers();
     Input = InputState{};
 }
+
+SDL_GameController* OpenController() { return Input.controller; }
 
 // Controllers come and go while the game runs; the first one present is ours.
 // Presses are noted for the next read and for rebinding.
@@ -161,12 +182,16 @@ void HandleInputEvent(const SDL_Event& event)
         OpenFirstController();
     } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
         const SDL_Keysym& key = event.key.keysym;
+        Input.padUsedLast = false;
         Input.pressedBits |= KeyBits(CurrentControlMap(), key.scancode, (key.mod & KMOD_ALT) != 0);
         if (key.scancode == SDL_SCANCODE_ESCAPE) Input.escapePressed = true;
         if (Input.pressedKey < 0 && Bindable(key)) Input.pressedKey = key.scancode;
     } else if (event.type == SDL_CONTROLLERBUTTONDOWN && FromOurController(event.cbutton.which)) {
         Input.pressedBits |= PadButtonBits(CurrentControlMap(), event.cbutton.button);
         if (Input.pressedPadButton < 0) Input.pressedPadButton = event.cbutton.button;
+        Input.padUsedLast = true;
+    } else if (event.type == SDL_CONTROLLERAXISMOTION && FromOurController(event.caxis.which) && StickPushed(event.caxis)) {
+        Input.padUsedLast = true;
     } else if (event.type == SDL_MOUSEWHEEL && event.wheel.y != 0) {
         const bool away = (event.wheel.y > 0) == (event.wheel.direction == SDL_MOUSEWHEEL_NORMAL);
         // The wheel reads as the direction it turned, for one frame, so story
@@ -178,8 +203,8 @@ void HandleInputEvent(const SDL_Event& event)
 int ReadButtonMask()
 {
     if (!Platform.started) return 0;
-    if (Platform.window == nullptr) return Input.scriptedMask;
-    const int mask = KeyboardMask() | ControllerMask() | Input.pressedBits;
+    const int keys = Platform.window == nullptr ? Input.scriptedMask : KeyboardMask();
+    const int mask = keys | ControllerMask() | Input.pressedBits;
     Input.pressedBits = 0;
     return mask;
 }
@@ -197,6 +222,8 @@ bool EscapeDown()
 
 void SetScriptedInput(int buttonMask, bool escape)
 {
+    // A scripted key newly down is a key pressed on the keyboard.
+    if ((buttonMask & ~Input.scriptedMask) != 0 || (escape && !Input.scriptedEscape)) Input.padUsedLast = false;
     Input.scriptedMask = buttonMask;
     Input.scriptedEscape = escape;
 }
@@ -224,4 +251,9 @@ void SetScriptedPress(int key, int padButton)
 bool ControllerConnected()
 {
     return Platform.started && Input.controller != nullptr;
+}
+
+bool ControllerUsedLast()
+{
+    return ControllerConnected() && Input.padUsedLast;
 }

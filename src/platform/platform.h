@@ -16,12 +16,25 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
 // ---- Lifetime -------------------------------------------------------------
 
 enum class PlatformBackend { Window, Headless };
+
+// How a game controller's maker prints its face buttons. The buttons are read
+// by their place on the pad whatever it prints (the bottom one is "A"), so the
+// family only changes the names the player is shown.
+enum class ControllerFamily { Xbox, PlayStation, Nintendo };
+
+// The text of a controller mapping file (SDL's community format, one
+// controller a line) and where it came from, for the warnings.
+struct ControllerMappingText {
+    std::string source;
+    std::string text;
+};
 
 // How the game is shown in the window backend.
 struct DisplayChoice {
@@ -42,6 +55,12 @@ struct PlatformConfig {
     bool blendEveryPicture = false;  // every picture blended through a texture, as drawing
                                      // once went; the cheaper ways must show the same pixels
     DisplayChoice display;        // window: the window opens at this size and state at once
+    // Controllers SDL does not know by itself, added before the first is opened.
+    std::vector<ControllerMappingText> controllerMappings;
+    // Headless: a virtual controller of this family is plugged in at start.
+    std::optional<ControllerFamily> virtualController;
+    // Headless: a virtual controller SDL has no mapping for (the mapping files' test).
+    bool virtualUnmappedController = false;
 };
 
 constexpr int ScreenWidth = 640;
@@ -184,6 +203,35 @@ std::string KeyboardKeyLabel(int bit);
 std::string ControllerButtonLabel(int bit);
 // True while a game controller is open: its buttons then count as well.
 bool ControllerConnected();
+// True while the device used last is the open controller: a pressed key turns
+// it false, a pressed button or a pushed stick true. A controller present at
+// start counts as used until a key is pressed.
+bool ControllerUsedLast();
+// The open controller's family (Xbox-style when none is open or it is unknown).
+ControllerFamily CurrentControllerFamily();
+
+// Shakes the open controller: strength 0..65535 on both motors for `ms`
+// milliseconds. Does nothing without a controller or when it cannot rumble.
+void RumbleController(int strength, int ms);
+// The rumbles the open controllers took since start (tests and the headless
+// state), and the strength of the last one.
+struct RumbleNews {
+    int count = 0;
+    int lastStrength = 0;
+};
+RumbleNews RumblesTaken();
+
+// Adds the lines of a controller mapping file; lines for another system are
+// passed over. Each line that is not a mapping is named in `badLines` (1-based).
+// Returns how many mappings were added. Needs the platform started.
+int AddControllerMappings(const std::string& text, std::vector<int>& badLines);
+// Whether one line reads as a controller mapping: a GUID of 32 hex digits, a
+// name, and fields of the form "name:value".
+bool IsControllerMappingLine(const std::string& line);
+
+// Headless only: the virtual controller's buttons held now, one bit per
+// button number as PadButtonFromName gives them. False when none is plugged in.
+bool SetScriptedPadButtons(unsigned buttons);
 
 // ---- Pictures -------------------------------------------------------------
 

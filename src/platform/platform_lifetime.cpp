@@ -69,12 +69,19 @@ void ReturnLargeBlocksWhenFreed()
 #endif
 }
 
-bool StartLibraries(bool headless)
+bool StartLibraries(const PlatformConfig& config)
 {
     ReturnLargeBlocksWhenFreed();
+    // Buttons are read by their place on the pad, on every controller alike:
+    // a Nintendo-style pad's bottom button is "A" to the game, as on the others,
+    // and only its name on the screen follows what it prints.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     // Headless draws through a software renderer onto a surface and needs no
-    // video subsystem at all; the window backend needs video and controllers.
-    const Uint32 systems = headless ? SDL_INIT_EVENTS
+    // video subsystem at all, nor controllers unless it plugs in one of its
+    // own; the window backend needs video and controllers.
+    const bool headless = config.backend == PlatformBackend::Headless;
+    const bool virtualPad = config.virtualController.has_value() || config.virtualUnmappedController;
+    const Uint32 systems = headless ? SDL_INIT_EVENTS | (virtualPad ? SDL_INIT_GAMECONTROLLER : 0u)
                                     : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
     if (SDL_Init(systems) != 0) return false;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -103,7 +110,7 @@ bool PlatformStart(const PlatformConfig& config)
     const bool headless = config.backend == PlatformBackend::Headless;
     if (headless) PreferHeadlessDrivers();
     else PreferVisibleDrivers();
-    if (!StartLibraries(headless)) {
+    if (!StartLibraries(config)) {
         if (headless) std::fprintf(stderr, "Tessaroon: cannot start SDL: %s\n", SDL_GetError());
         else std::fprintf(stderr, "Tessaroon: cannot open a window: %s\n", NoWindowReason().c_str());
         StopLibraries();

@@ -77,6 +77,20 @@ void AdvanceVirtualFrame();
 void StartInput();
 void ShutdownInput();
 void HandleInputEvent(const SDL_Event& event);
+// The controller the game reads, null when none is open (input.cpp).
+SDL_GameController* OpenController();
+// The rumbles taken are counted from each start (rumble.cpp).
+void ForgetRumbles();
+
+// Headless: the virtual controllers the configuration asks for, plugged in
+// before the first controller is opened (virtual_controller.cpp).
+void AttachVirtualControllers(const PlatformConfig& config);
+void DetachVirtualControllers();
+bool VirtualControllerAttached();
+
+// The configuration's controller mapping files, added with one warning for
+// each line that is not a mapping (controller_mappings.cpp).
+void AddConfiguredControllerMappings(const PlatformConfig& config);
 
 void StartAudio();
 void ShutdownAudio();

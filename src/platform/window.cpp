@@ -63,6 +63,9 @@ bool PumpMessages()
     if (!Platform.started) return false;
     if (Platform.window == nullptr) {
         AdvanceVirtualFrame();
+        // A virtual controller's presses arrive as events, as a real one's do.
+        SDL_Event event;
+        while (VirtualControllerAttached() && SDL_PollEvent(&event) != 0) HandleInputEvent(event);
         return true;
     }
     SDL_Event event;

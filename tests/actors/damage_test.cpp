@@ -9,11 +9,14 @@
 #include "actors/motion_step.h"
 #include "actors/player.h"
 #include "core/game_state.h"
+#include "core/rumble.h"
+#include "core/settings_file.h"
 #include "platform/platform.h"
 #include "stage/action_flow.h"
 #include "stage/action_resources.h"
 #include "support/stage_test.h"
 #include "support/wav_writer.h"
+#include "world/map.h"
 
 namespace {
 
@@ -171,6 +174,49 @@ TEST_F(DamageTest, AnAttackFrameShownThreeFramesHitsThreeTimes)
     AddEnemy(100, 100, 50);
     PlayerAttacks(110, 100, 3);
     EXPECT_EQ(Enemies[0].actor.life, 35);
+}
+
+// A hurt player, a boss's hit and fall and the player going down each shake
+// the controller, as hard as the setting says; a boss hit again once fallen
+// does not, nor anything with the setting off.
+TEST_F(DamageTest, HurtsFallsAndTheDownRumbleScaledByTheSetting)
+{
+    PlatformShutdown();
+    PlatformConfig config;
+    config.backend = PlatformBackend::Headless;
+    config.virtualController = ControllerFamily::Xbox;
+    ASSERT_TRUE(PlatformStart(config));
+    Settings.rumbleLevel = 5;
+    Stage.BossList = {0};
+    EnemyDefs = {BoxActor(40, 40, {0, 0, 40, 40}, 1)};
+    AddEnemy(100, 100, 10);
+
+    struct Step {
+        std::function<void()> act;
+        int rumbles;
+        int strength;
+    };
+    const Step steps[] = {
+        {[&] { DamagePlayer(4); }, 1, RumbleStrength(RumbleCause::PlayerHurt, 5)},
+        {[&] { DamageEnemy(0, 4); }, 2, RumbleStrength(RumbleCause::BossHit, 5)},
+        {[&] { DamageEnemy(0, 6); }, 3, RumbleStrength(RumbleCause::BossFall, 5)},
+        {[&] { DamageEnemy(0, 6); }, 3, RumbleStrength(RumbleCause::BossFall, 5)},
+        {[&] { DamagePlayer(100); }, 4, RumbleStrength(RumbleCause::PlayerDown, 5)},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(RumblesTaken().count, step.rumbles);
+        EXPECT_EQ(RumblesTaken().lastStrength, step.strength);
+    }
+    EXPECT_EQ(RumbleStrength(RumbleCause::PlayerDown, 5), 0xffff * 5 / 10);
+    EXPECT_GT(RumbleMs(RumbleCause::PlayerDown), RumbleMs(RumbleCause::PlayerHurt)) << "the long one";
+
+    Settings.rumbleLevel = 0;
+    ActionState = Playing;
+    player().life = 30;
+    DamagePlayer(4);
+    EXPECT_EQ(RumblesTaken().count, 4) << "off is off";
+    Settings = PlayerSettings{};
 }
 
 } // namespace

@@ -16,6 +16,7 @@ struct KeyNameCase {
     int attackMask;  // the attack button's mapping for this case
     std::u16string text;
     std::u16string filled;
+    ControllerFamily family = ControllerFamily::Xbox;
 };
 
 const KeyNameCase KeyNameCases[] = {
@@ -36,6 +37,18 @@ const KeyNameCase KeyNameCases[] = {
     {"pad buttons in English", Language::English, true, 0x10, u"{attack}, {pause}", u"A button, Start button"},
     {"a bit the pad has no button for is named by the keyboard", Language::English, true, 0x100, u"{attack}",
      u"S"},
+    {"PlayStation-style marks in English", Language::English, true, 0x10, u"{attack}, {jump}, {pause}",
+     u"Cross button, Circle button, Options button", ControllerFamily::PlayStation},
+    {"PlayStation-style marks in Japanese", Language::Japanese, true, 0x10, u"{attack}で斬る、{jump}で跳ぶ",
+     u"×ボタンで斬る、○ボタンで跳ぶ", ControllerFamily::PlayStation},
+    {"PlayStation-style: the rebound attack on the top face", Language::English, true, 0x80, u"{attack}",
+     u"Triangle button", ControllerFamily::PlayStation},
+    {"Nintendo-style faces are turned about", Language::English, true, 0x10, u"{attack}, {jump}, {pause}",
+     u"B button, A button, Plus button", ControllerFamily::Nintendo},
+    {"Nintendo-style in Japanese", Language::Japanese, true, 0x10, u"{attack}{jump}{pause}",
+     u"ＢボタンＡボタン＋ボタン", ControllerFamily::Nintendo},
+    {"a family without the controller in hand names keys", Language::English, false, 0x10, u"{attack}", u"Z",
+     ControllerFamily::PlayStation},
     {"unknown placeholders stay as written", Language::English, false, 0x10, u"{fire} {Attack} {attack",
      u"{fire} {Attack} {attack"},
     {"a brace left open before a placeholder", Language::English, false, 0x10, u"{x{jump}}", u"{xX}"},
@@ -62,7 +75,7 @@ TEST_P(KeyNames, PlaceholdersBecomeTheBoundKeysName)
     ResetButtonMapping();
     ButtonMapping[LogicalButtonEntry(LogicalAttack)] = c.attackMask;
     SetCurrentLanguage(c.language);
-    EXPECT_EQ(FillKeyNamesFor(Utf16ToSjis(c.text), c.controller), Utf16ToSjis(c.filled));
+    EXPECT_EQ(FillKeyNamesFor(Utf16ToSjis(c.text), c.controller, c.family), Utf16ToSjis(c.filled));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyNames, ::testing::ValuesIn(KeyNameCases),

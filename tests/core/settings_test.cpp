@@ -48,31 +48,43 @@ TEST(SettingsText, EveryValueIsCheckedAndKeptOnItsOwn)
     }
 }
 
-// Story pages turning by themselves: off unless the file says a speed, 0 to 3.
-TEST(SettingsText, AutoAdvanceIsASpeedFromOffToFastAndRoundTrips)
+// Story pages turning by themselves (off unless the file says a speed, 0 to
+// 3) and the controller's rumble (6 of 10 unless the file says another, 0
+// off): a level out of range or of another kind is the default, and a level
+// written is read back.
+TEST(SettingsText, AutoAdvanceAndRumbleAreLevelsInTheirRangesAndRoundTrip)
 {
     const struct {
         const char* text;
-        int speed;
+        int PlayerSettings::*level;
+        int value;
         bool warns;
     } cases[] = {
-        {"{}", 0, false},
-        {R"({"autoAdvance": 3})", 3, false},
-        {R"({"autoAdvance": 1})", 1, false},
-        {R"({"autoAdvance": 4})", 0, true},
-        {R"({"autoAdvance": -1})", 0, true},
-        {R"({"autoAdvance": "fast"})", 0, true},
+        {"{}", &PlayerSettings::autoAdvance, 0, false},
+        {R"({"autoAdvance": 3})", &PlayerSettings::autoAdvance, 3, false},
+        {R"({"autoAdvance": 1})", &PlayerSettings::autoAdvance, 1, false},
+        {R"({"autoAdvance": 4})", &PlayerSettings::autoAdvance, 0, true},
+        {R"({"autoAdvance": -1})", &PlayerSettings::autoAdvance, 0, true},
+        {R"({"autoAdvance": "fast"})", &PlayerSettings::autoAdvance, 0, true},
+        {"{}", &PlayerSettings::rumbleLevel, 6, false},
+        {R"({"rumble": 0})", &PlayerSettings::rumbleLevel, 0, false},
+        {R"({"rumble": 10})", &PlayerSettings::rumbleLevel, 10, false},
+        {R"({"rumble": 11})", &PlayerSettings::rumbleLevel, 6, true},
+        {R"({"rumble": true})", &PlayerSettings::rumbleLevel, 6, true},
     };
     for (const auto& c : cases) {
         std::string warning, kept;
         const PlayerSettings s = ParseSettingsText(c.text, warning, kept);
-        EXPECT_EQ(s.autoAdvance, c.speed) << c.text;
+        EXPECT_EQ(s.*c.level, c.value) << c.text;
         EXPECT_EQ(!warning.empty(), c.warns) << c.text << ": " << warning;
     }
     PlayerSettings settings;
     settings.autoAdvance = 2;
+    settings.rumbleLevel = 3;
     std::string warning, kept;
-    EXPECT_EQ(ParseSettingsText(FormatSettingsText(settings, "{}"), warning, kept).autoAdvance, 2);
+    const PlayerSettings read = ParseSettingsText(FormatSettingsText(settings, "{}"), warning, kept);
+    EXPECT_EQ(read.autoAdvance, 2);
+    EXPECT_EQ(read.rumbleLevel, 3);
 }
 
 TEST(SettingsText, ControlsRoundTripByName)

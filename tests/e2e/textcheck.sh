@@ -46,7 +46,7 @@ grep -qF 'data/ActEvent.dat: stage 0, event 1, line 2 does not fit: line 1 is 48
   "$work/err.txt" || fail "the wide dialogue line is not named"
 
 run 1 pad-names
-grep -q "data/en/AdvScenario0.dat: page 1 does not fit: .* lines, the window shows 5 (with the game controller's button names): \"{attack} {attack}" \
+grep -q "data/en/AdvScenario0.dat: page 1 does not fit: .* lines, the window shows 5 (with an Xbox-style controller's button names): \"{attack} {attack}" \
   "$work/err.txt" \
   || fail "the page too long with the pad's names is not named"
 
@@ -57,7 +57,7 @@ grep -qF 'warning: data/en/AdvScenario0.dat: page 2 ends on a line of one word: 
 [ "$(grep -c "warning" "$work/err.txt")" -eq 1 ] || fail "texts ending on full lines were named too"
 
 run 0 lonely-pad
-grep -qF "warning: data/en/ActEvent.dat: stage 0, event 1, line 1 ends on a line of one word: \"then.>\" (with the game controller's button names)" \
+grep -qF "warning: data/en/ActEvent.dat: stage 0, event 1, line 1 ends on a line of one word: \"then.>\" (with an Xbox-style controller's button names)" \
   "$work/err.txt" || fail "the line ending on one word with the pad's names is not named"
 
 run 0 lonely-kana

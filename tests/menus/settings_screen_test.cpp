@@ -13,6 +13,7 @@
 #include "core/settings_apply.h"
 #include "core/settings_file.h"
 #include "menus/config_screen.h"
+#include "menus/menu_text.h"
 #include "platform/platform.h"
 #include "support/bmp_writer.h"
 
@@ -27,8 +28,8 @@ constexpr int L = ButtonLeft;
 
 // Where the screen draws: the first row's label, the values, and the rows'
 // pitch (the controls pages set their rows as the main page does).
-constexpr int LabelX = 64, FirstRowY = 104;
-constexpr int ValueX = 360, FirstControlY = 104, RowPitch = 32;
+constexpr int LabelX = 64, FirstRowY = 96;
+constexpr int ValueX = 360, FirstControlY = 96, RowPitch = 30;
 
 class SettingsScreenTest : public MenuGame {
 protected:
@@ -84,7 +85,7 @@ TEST_F(SettingsScreenTest, LevelsChangeAtOnceAndBackKeepsThem)
     EXPECT_EQ(Settings.musicLevel, 9);
     EXPECT_EQ(Settings.effectsLevel, 0);
     EXPECT_EQ(MixerEffectsVolume(), 0) << "applied at once";
-    Down(9);  // Back
+    Down(10);  // Back
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     const std::string file = ReadFileBytes(SettingsFileName);
@@ -105,15 +106,33 @@ TEST_F(SettingsScreenTest, TheAutoAdvanceRowStepsFromOffToFastAndBackKeepsIt)
     }
     EXPECT_EQ(Settings.autoAdvance, 3) << "no faster than fast";
     Press(ButtonLeft);
-    Down(3);  // Back
+    Down(4);  // Back
     Press(ButtonA);
     EXPECT_NE(ReadFileBytes(SettingsFileName).find("\"autoAdvance\": 2"), std::string::npos);
+}
+
+TEST_F(SettingsScreenTest, TheRumbleRowStepsFromOffToFullAndBackKeepsIt)
+{
+    Down(8);  // Controller rumble
+    ApplyLanguage(Language::English);
+    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY + 8 * RowPitch), "Controller rumble");
+    EXPECT_NE(TextDrawnAt(ValueX, FirstRowY + 8 * RowPitch).find("6"), std::string::npos) << "6 at first";
+    for (int i = 0; i < 7; ++i) Press(ButtonLeft);
+    EXPECT_EQ(Settings.rumbleLevel, 0);
+    EXPECT_NE(TextDrawnAt(ValueX, FirstRowY + 8 * RowPitch).find("Off"), std::string::npos);
+    for (int i = 0; i < 12; ++i) Press(R);
+    EXPECT_EQ(Settings.rumbleLevel, 10) << "no stronger than full";
+    ApplyLanguage(Language::Japanese);
+    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY + 8 * RowPitch), MenuWords(u"コントローラーの振動"));
+    Down(3);  // Back
+    Press(ButtonA);
+    EXPECT_NE(ReadFileBytes(SettingsFileName).find("\"rumble\": 10"), std::string::npos);
 }
 
 TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsComeBack)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(8);  // Keyboard controls
+    Down(9);  // Keyboard controls
     Press(ButtonA);
     Down(5);  // bit 0x20: jump
     Press(ButtonA);
@@ -143,7 +162,7 @@ TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsC
 TEST_F(SettingsScreenTest, ControlsListTheDirectionsInOrderThenOnlyTheActionsInUse)
 {
     ApplyLanguage(Language::English);
-    Down(9);  // Controller controls
+    Down(10);  // Controller controls
     Press(ButtonA);
     std::vector<std::string> labels;
     for (const DrawnText& text : TextsOfFrame(0)) {
@@ -155,7 +174,7 @@ TEST_F(SettingsScreenTest, ControlsListTheDirectionsInOrderThenOnlyTheActionsInU
 
     Press(ButtonA);  // the first row takes the next button pressed
     const std::vector<DrawnText> waitingFrame = TextsOfFrame(0);
-    const DrawnText* waiting = TextAt(waitingFrame, 360, 104);
+    const DrawnText* waiting = TextAt(waitingFrame, ValueX, FirstControlY);
     ASSERT_NE(waiting, nullptr);
     EXPECT_EQ(waiting->text, "Press a button...");
     ApplyLanguage(Language::Japanese);
@@ -184,7 +203,7 @@ TEST_F(SettingsScreenTest, TheLanguageRowSwitchesWordsAndPicturesAtOnceAndBackSa
     EXPECT_FALSE(Same(PixelShown(5, 5), english)) << "and back in Japanese";
 
     Press(R);
-    Down(4);  // Back
+    Down(5);  // Back
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     const std::string file = ReadFileBytes(SettingsFileName);
@@ -205,7 +224,7 @@ TEST_F(SettingsScreenTest, TheFullscreenRowFlipsAtOnceOverTheCommandLinesChoice)
     EXPECT_FALSE(CurrentDisplayChoice().fullscreen) << "left or right flip it too";
     Press(R);
     EXPECT_TRUE(CurrentDisplayChoice().fullscreen);
-    Down(7);  // Back
+    Down(8);  // Back
     Press(ButtonA);
     const std::string file = ReadFileBytes(SettingsFileName);
     EXPECT_NE(file.find("\"fullscreen\": true"), std::string::npos) << file;
@@ -214,7 +233,7 @@ TEST_F(SettingsScreenTest, TheFullscreenRowFlipsAtOnceOverTheCommandLinesChoice)
 TEST_F(SettingsScreenTest, ARowWaitingForAKeyGivesUpAfterFiveSecondsAndBindsNothing)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(8);  // Keyboard controls
+    Down(9);  // Keyboard controls
     Press(ButtonA);
     const std::string bound = TextDrawnAt(ValueX, FirstControlY);
     ASSERT_EQ(bound, KeyName(defaults.keys[3]));  // the first row is Up
@@ -238,7 +257,7 @@ TEST_F(SettingsScreenTest, ARowWaitingForAKeyGivesUpAfterFiveSecondsAndBindsNoth
 TEST_F(SettingsScreenTest, TheControllerPageBindsButtonsAndLeavesTheKeyboardAlone)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(9);  // Controller controls
+    Down(10);  // Controller controls
     Press(ButtonA);
     Down(5);  // Up, Down, Left, Right, Attack, then Jump: bit 0x20
     Press(ButtonA);

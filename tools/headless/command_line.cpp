@@ -38,3 +38,35 @@ bool ParseNumberInRange(const std::string& text, long long low, long long high, 
         return false;
     }
 }
+
+namespace {
+
+struct FamilyName {
+    ControllerFamily family;
+    const char* name;
+};
+
+constexpr FamilyName FamilyNames[] = {
+    {ControllerFamily::Xbox, "xbox"},
+    {ControllerFamily::PlayStation, "playstation"},
+    {ControllerFamily::Nintendo, "nintendo"},
+};
+
+} // namespace
+
+bool ParseControllerFamily(const std::string& name, ControllerFamily& family)
+{
+    for (const FamilyName& entry : FamilyNames) {
+        if (name != entry.name) continue;
+        family = entry.family;
+        return true;
+    }
+    return false;
+}
+
+const char* ControllerFamilyName(ControllerFamily family)
+{
+    for (const FamilyName& entry : FamilyNames)
+        if (entry.family == family) return entry.name;
+    return "";
+}

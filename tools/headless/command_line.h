@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/platform.h"
+
 // True when the arguments ask for the usage ("--help" or "-h" anywhere).
 bool AsksForHelp(int argc, char** argv);
 
@@ -16,3 +18,7 @@ bool ParseFlagPairs(int argc, char** argv,
 
 // A whole decimal number within [low, high]; nothing else may follow it.
 bool ParseNumberInRange(const std::string& text, long long low, long long high, long long& value);
+
+// "xbox", "playstation", "nintendo": the controller families by name, both ways.
+bool ParseControllerFamily(const std::string& name, ControllerFamily& family);
+const char* ControllerFamilyName(ControllerFamily family);

@@ -1,5 +1,7 @@
 #include "input_script.h"
 
+#include "platform/platform.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -16,6 +18,8 @@ const ButtonName ButtonNames[] = {
     {"b11", 0x1000}, {"b12", 0x2000},
 };
 
+const std::string PadPrefix = "pad-";
+
 bool ParseButtons(const std::string& word, ScriptedFrameInput& input)
 {
     if (word == "-") return true;
@@ -24,6 +28,12 @@ bool ParseButtons(const std::string& word, ScriptedFrameInput& input)
     while (std::getline(parts, name, '+')) {
         if (name == "esc") {
             input.escape = true;
+            continue;
+        }
+        if (name.rfind(PadPrefix, 0) == 0) {
+            const int button = PadButtonFromName(name.substr(PadPrefix.size()));
+            if (button < 0) return false;
+            input.padButtons |= 1u << button;
             continue;
         }
         const auto it = std::find_if(std::begin(ButtonNames), std::end(ButtonNames),
@@ -62,7 +72,8 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
             !ParseButtons(buttons, input)) {
             error = "line " + std::to_string(lineNumber) +
                     ": expected \"FRAME BUTTONS\" with BUTTONS '-' or names from "
-                    "down left right up a b c x y z l r b11 b12 esc joined by '+'";
+                    "down left right up a b c x y z l r b11 b12 esc, or pad- and a controller button, "
+                    "joined by '+'";
             return false;
         }
         script.changes.push_back(input);
@@ -78,4 +89,10 @@ ScriptedFrameInput InputAtFrame(const InputScript& script, InputCursor& cursor, 
         cursor.current = script.changes[cursor.next++];
     }
     return cursor.current;
+}
+
+bool UsesController(const InputScript& script)
+{
+    return std::any_of(script.changes.begin(), script.changes.end(),
+                       [](const ScriptedFrameInput& input) { return input.padButtons != 0; });
 }

@@ -5,8 +5,12 @@
 //   30  a            attack from frame 30
 //   45  right+b      right and jump from frame 45
 //   90  esc          Escape from frame 90
+//   120 pad-a+pad-up the virtual controller's bottom face button and its cross
 //
-// The mask of a line holds from its frame until the next line.
+// The mask of a line holds from its frame until the next line. The plain
+// words are keys of the keyboard; "pad-" and a controller button's name (as
+// the settings file names them: a b x y back start lb rb up down left right
+// ...) are buttons of the virtual controller.
 #pragma once
 
 #include <string>
@@ -16,11 +20,15 @@ struct ScriptedFrameInput {
     int frame = 0;
     int mask = 0;
     bool escape = false;
+    unsigned padButtons = 0;  // bit n: the controller's button n held
 };
 
 struct InputScript {
     std::vector<ScriptedFrameInput> changes;  // sorted by frame
 };
+
+// Whether any line presses a button of the virtual controller.
+bool UsesController(const InputScript& script);
 
 // Parses script text. False with `error` naming the line on a bad line.
 bool ParseInputScript(const std::string& text, InputScript& script, std::string& error);

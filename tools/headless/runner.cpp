@@ -19,6 +19,7 @@ const char* const HeadlessUsage =
     "usage: tessaroon-headless [--game DIR] --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
     "                          [--shot FRAME:FILE.png]... [--state FILE.json] [--pictures cheapest|blended]\n"
     "                          [--lang ja|en] [--record FILE.tsr] [--stage N | --story-stage N] [--at X,Y]\n"
+    "                          [--controller xbox|playstation|nintendo|unmapped]\n"
     "       tessaroon-headless [--game DIR] --replay FILE.tsr [--shot FRAME:FILE.png]... [--state FILE.json]\n"
     "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
     "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n"
@@ -27,7 +28,9 @@ const char* const HeadlessUsage =
     "--record keeps each Arcade or Story run as a replay (the last one wins); --replay plays one\n"
     "back and exits 0 only when the run ended as recorded, 1 when it did not or cannot be played.\n"
     "--stage N starts stage N (from 1) at once in arcade play, --story-stage N story play at stage N's\n"
-    "scene; --at X,Y puts the player first at map pixel X,Y, as `tessaroon` does.\n";
+    "scene; --at X,Y puts the player first at map pixel X,Y, as `tessaroon` does.\n"
+    "--controller plugs in a virtual game controller of that family, whose buttons the input script\n"
+    "presses with pad-a, pad-b, pad-start, ...; \"unmapped\" is one SDL knows only through a mapping file.\n";
 
 namespace {
 
@@ -71,6 +74,16 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
             return false;
         }
         options.language = language;
+    } else if (flag == "--controller") {
+        ControllerFamily family;
+        if (value == "unmapped") {
+            options.unmappedController = true;
+        } else if (ParseControllerFamily(value, family)) {
+            options.controller = family;
+        } else {
+            error = "--controller takes xbox, playstation, nintendo or unmapped, not \"" + value + "\"";
+            return false;
+        }
     } else if (flag == "--replay") {
         options.replayFile = Absolute(value);
     } else if (flag == "--record") {
@@ -137,6 +150,10 @@ int RunHeadless(const HeadlessOptions& options)
             std::cerr << "tessaroon-headless: " << options.inputFile << ": " << error << "\n";
             return 2;
         }
+        if (UsesController(script) && !options.controller && !options.unmappedController) {
+            std::cerr << "tessaroon-headless: " << options.inputFile << ": pad- buttons need --controller\n";
+            return 2;
+        }
     }
     // A game named on the command line keeps its saved files beside it, as the
     // tests and tools expect; otherwise the game is found as `tessaroon` finds it.
@@ -166,6 +183,8 @@ int RunHeadless(const HeadlessOptions& options)
     config.randomSeed = options.seed;
     config.headlessFrameMs = options.frameMs;
     config.blendEveryPicture = options.blendEveryPicture;
+    config.virtualController = options.controller;
+    config.virtualUnmappedController = options.unmappedController;
 
     RunLanguage = LanguageRequest{options.language, false};
     RunStart = options.start;
@@ -173,6 +192,7 @@ int RunHeadless(const HeadlessOptions& options)
     int frame = 0;
     int frames = options.frames;
     std::string replayFailure;
+    ControllerState controller;
     if (exitCode == ExitOrderly && !options.replayFile.empty()) {
         StartPlayback(replay);
         frames = static_cast<int>(replay.frames.size());
@@ -184,6 +204,7 @@ int RunHeadless(const HeadlessOptions& options)
         while (running && frame < frames) {
             const ScriptedFrameInput input = InputAtFrame(script, cursor, frame);
             SetScriptedInput(input.mask, input.escape);
+            SetScriptedPadButtons(input.padButtons);
             running = RunFrame();
             for (const auto& [shotFrame, path] : options.shots) {
                 if (shotFrame == frame && !SavePresentedScreen(path)) {
@@ -196,11 +217,12 @@ int RunHeadless(const HeadlessOptions& options)
             replayFailure = "the run went another way than recorded (it ended after frame " + std::to_string(frame) +
                             " of " + std::to_string(replay.frames.size()) + " in another state)";
         }
+        controller = CurrentControllerState();
         exitCode = EndGame();
     }
     if (!options.stateFile.empty()) {
         std::ofstream out(options.stateFile, std::ios::binary);
-        out << GameStateJson(frame, exitCode);
+        out << GameStateJson(frame, exitCode, controller);
         if (!out) std::cerr << "tessaroon-headless: cannot write " << options.stateFile << "\n";
     }
     if (!options.replayFile.empty()) {

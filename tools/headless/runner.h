@@ -8,6 +8,7 @@
 
 #include "app/start_at.h"
 #include "core/language.h"
+#include "platform/platform.h"
 
 struct HeadlessOptions {
     std::string gameDir;
@@ -22,6 +23,8 @@ struct HeadlessOptions {
     std::string replayFile;                             // --replay: play this recorded run and check it
     std::string recordFile;                             // --record: keep each finished run here
     StartAt start;                                      // --stage / --story-stage N, --at X,Y
+    std::optional<ControllerFamily> controller;         // --controller: a virtual one plugged in
+    bool unmappedController = false;                    // --controller unmapped
 };
 
 // Parses the command line. False with `error` on bad arguments.

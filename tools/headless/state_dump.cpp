@@ -1,5 +1,7 @@
 #include "state_dump.h"
 
+#include "command_line.h"
+
 #include "actors/effects.h"
 #include "actors/enemies.h"
 #include "actors/items.h"
@@ -8,11 +10,17 @@
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "stage/action_flow.h"
+#include "platform/platform.h"
 #include "world/map.h"
 
 #include <nlohmann/json.hpp>
 
-std::string GameStateJson(int frame, int exitCode)
+ControllerState CurrentControllerState()
+{
+    return {ControllerConnected(), CurrentControllerFamily(), ControllerUsedLast(), RumblesTaken()};
+}
+
+std::string GameStateJson(int frame, int exitCode, const ControllerState& controller)
 {
     nlohmann::ordered_json state;
     state["frame"] = frame;
@@ -58,5 +66,10 @@ std::string GameStateJson(int frame, int exitCode)
     state["items"] = items;
     state["adventureStep"] = AdventureStep;
     state["fadeMode"] = FadeMode;
+    state["controller"] = controller.connected ? nlohmann::ordered_json(ControllerFamilyName(controller.family))
+                                               : nlohmann::ordered_json(nullptr);
+    state["controllerUsedLast"] = controller.usedLast;
+    state["rumbles"] = controller.rumbles.count;
+    state["lastRumbleStrength"] = controller.rumbles.lastStrength;
     return state.dump(2) + "\n";
 }

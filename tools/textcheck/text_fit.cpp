@@ -54,25 +54,46 @@ std::string ReadableText(const std::string& shiftJis)
     return ShiftJisToUtf8(shiftJis, utf8, what) ? utf8 : "(not Shift-JIS: " + what + ")";
 }
 
+namespace {
+
+// The names a placeholder can take: the keyboard's and each controller family's.
+struct Naming {
+    bool controller;
+    ControllerFamily family;
+    const char* note;
+};
+constexpr Naming Namings[] = {
+    {false, ControllerFamily::Xbox, ""},
+    {true, ControllerFamily::Xbox, " (with an Xbox-style controller's button names)"},
+    {true, ControllerFamily::PlayStation, " (with a PlayStation-style controller's button names)"},
+    {true, ControllerFamily::Nintendo, " (with a Nintendo-style controller's button names)"},
+};
+
+MessageLines LaidOut(const std::string& text, const Naming& naming)
+{
+    return LayoutMessage(FillKeyNamesFor(text, naming.controller, naming.family), MessageTextWidth);
+}
+
+} // namespace
+
 std::string FitProblem(const std::string& text)
 {
-    for (const bool controller : {false, true}) {
-        const MessageLines lines = LayoutMessage(FillKeyNamesFor(text, controller), MessageTextWidth);
-        const std::string problem = LaidOutProblem(lines);
-        if (!problem.empty()) return problem + (controller ? " (with the game controller's button names)" : "");
+    for (const Naming& naming : Namings) {
+        const std::string problem = LaidOutProblem(LaidOut(text, naming));
+        if (!problem.empty()) return problem + naming.note;
     }
     return {};
 }
 
 std::string LonelyLastLine(const std::string& text)
 {
-    for (const bool controller : {false, true}) {
-        const MessageLines lines = LayoutMessage(FillKeyNamesFor(text, controller), MessageTextWidth);
+    for (const Naming& naming : Namings) {
+        const MessageLines lines = LaidOut(text, naming);
         if (lines.size() < 2 || !HoldsOneWord(lines.back())) continue;
         std::string named = "\"";
         named += ReadableText(lines.back());
         named += "\"";
-        if (controller) named += " (with the game controller's button names)";
+        named += naming.note;
         return named;
     }
     return {};
