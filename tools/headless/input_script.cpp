@@ -26,6 +26,10 @@ bool ParseButtons(const std::string& word, ScriptedFrameInput& input)
             input.escape = true;
             continue;
         }
+        if (name == "f5") {
+            input.reload = true;
+            continue;
+        }
         const auto it = std::find_if(std::begin(ButtonNames), std::end(ButtonNames),
                                      [&](const ButtonName& b) { return name == b.name; });
         if (it == std::end(ButtonNames)) return false;
@@ -62,7 +66,7 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
             !ParseButtons(buttons, input)) {
             error = "line " + std::to_string(lineNumber) +
                     ": expected \"FRAME BUTTONS\" with BUTTONS '-' or names from "
-                    "down left right up a b c x y z l r b11 b12 esc joined by '+'";
+                    "down left right up a b c x y z l r b11 b12 esc f5 joined by '+'";
             return false;
         }
         script.changes.push_back(input);

@@ -5,6 +5,7 @@
 //   30  a            attack from frame 30
 //   45  right+b      right and jump from frame 45
 //   90  esc          Escape from frame 90
+//   120 f5           the reload key pressed once, at frame 120 (heeded with --dev)
 //
 // The mask of a line holds from its frame until the next line.
 #pragma once
@@ -16,6 +17,7 @@ struct ScriptedFrameInput {
     int frame = 0;
     int mask = 0;
     bool escape = false;
+    bool reload = false;  // pressed once, at the line's frame
 };
 
 struct InputScript {
