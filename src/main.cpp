@@ -1,5 +1,6 @@
 // Tessaroon: the game in its window, played from the working directory when it
 // holds a game, else the game installed with the program.
+#include "app/dev_reload.h"
 #include "app/game.h"
 #include "app/game_location.h"
 #include "app/game_options.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
 
     // Named from where the player started us, not from the game's directory we move into.
     if (!options.replayFile.empty()) options.replayFile = std::filesystem::absolute(options.replayFile).string();
+    if (!options.devSource.empty()) options.devSource = std::filesystem::absolute(options.devSource).string();
     const GameLocationInputs inputs = CurrentGameLocationInputs();
     GameLocation location;
     const bool found = options.gameDir.empty() ? FindGameLocation(inputs, location, error)
@@ -49,6 +51,7 @@ int main(int argc, char** argv)
 
     CommandLineOverrides = RunOverrides{options.fullscreen, options.windowScale, options.mute};
     RunStart = options.start;
+    RunDev = DevRun{options.dev, options.devSource, options.dev ? FindContentCompiler() : ""};
     RunLanguage.asked = options.language;
     RunLanguage.followLocale = true;
     PlatformConfig config;

@@ -1,6 +1,7 @@
 // The frame loop: one pass per frame, in exactly this order.
 #include "app/game.h"
 
+#include "app/dev_reload.h"
 #include "app/replay_session.h"
 #include "app/replay_watch.h"
 #include "app/scenes.h"
@@ -32,6 +33,7 @@ bool RunFrame()
     if (replaying) news.focusLost = played.focusLost;
     FollowWindowNews(news);
     if (news.fullscreenToggled) KeepFullscreenChoice();
+    if (news.reloadAsked && !replaying) HeedReloadKey();
     if (ElapsedMs < FramePeriodMs) SleepMs(FramePeriodMs - ElapsedMs);
 
     // The quit item takes effect at the end of the frame after the one that chose it.
@@ -45,6 +47,7 @@ bool RunFrame()
 
     if (Paused == 0) {
         DrawFadeOverlay();
+        DrawDevNotice();
         if (Watching()) {
             // Kept without the bar, for the frames the watcher pauses on.
             KeepDrawnScreen();

@@ -3,6 +3,7 @@
 const char* const GameUsage =
     "usage: tessaroon [--game DIR] [--lang ja|en] [--fullscreen | --window] [--window-scale N]\n"
     "                 [--mute] [--replay FILE.tsr] [--stage N | --story-stage N] [--at X,Y]\n"
+    "                 [--dev] [--dev-source DIR]\n"
     "                 [--help] [--version]\n"
     "Plays the game in the working directory when it holds one (data/CmnFileDat.dat),\n"
     "else the game installed with the program.\n"
@@ -23,6 +24,12 @@ const char* const GameUsage =
     "  --story-stage N\n"
     "               start story play at stage N's scene, then stage N\n"
     "  --at X,Y     with either: the player first stands at map pixel X,Y\n"
+    "  --dev        for making the game: F5 reads the stage being played again from\n"
+    "               the game's files (map, definitions, pictures, events) and starts\n"
+    "               it over at the last checkpoint; a mistake is shown on the screen\n"
+    "  --dev-source DIR\n"
+    "               the same, and F5 first compiles the definition sources in DIR\n"
+    "               (laid out as content/data) into the game's data/\n"
     "  (without them: the choices on the settings screen, kept in Settings.json)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
@@ -68,6 +75,14 @@ GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOpt
                 return GameOptionsResult::Invalid;
             }
             options.windowScale = value[0] - '0';
+        } else if (arg == "--dev") {
+            options.dev = true;
+        } else if (arg == "--dev-source" && i + 1 < args.size() && !args[i + 1].empty()) {
+            options.dev = true;
+            options.devSource = args[++i];
+        } else if (arg == "--dev-source") {
+            error = "--dev-source needs a folder of definition sources";
+            return GameOptionsResult::Invalid;
         } else if (IsStartFlag(arg)) {
             if (!TakeStartArgument(arg, i + 1 < args.size() ? args[++i] : "", options.start, error))
                 return GameOptionsResult::Invalid;

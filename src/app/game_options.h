@@ -17,6 +17,8 @@ struct GameOptions {
     bool mute = false;                 // --mute: no music or effects this run
     std::string replayFile;            // --replay FILE: watch this replay first
     StartAt start;                     // --stage / --story-stage N, --at X,Y: where play begins
+    bool dev = false;                  // --dev: F5 reloads the stage being played
+    std::string devSource;             // --dev-source DIR: F5 compiles these sources first (implies --dev)
 };
 
 enum class GameOptionsResult {

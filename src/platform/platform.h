@@ -131,6 +131,7 @@ struct WindowNews {
     bool fullscreenToggled = false;
     bool focusLost = false;
     bool focusGained = false;
+    bool reloadAsked = false;  // F5 was pressed: the developer's reload key
 };
 WindowNews TakeWindowNews();
 // Tests: news the next TakeWindowNews returns as well, as if the player had

@@ -1,7 +1,7 @@
 // Window messages: closing, repainting, the fullscreen toggle (F11 or
 // Alt+Enter), the screenshot key (F12 saves the screen as presented into the
 // player's screenshot folder, never into the game, which may be read-only),
-// the focus coming and going, the mouse moving and controllers plugged in or out.
+// the reload key (F5, heeded only in development runs), the focus coming and going, the mouse moving and controllers plugged in or out.
 #include "platform/platform_state.h"
 
 #include <cstdio>
@@ -42,6 +42,8 @@ void HandleWindowEvent(const SDL_Event& event)
         News.fullscreenToggled = true;
     } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.scancode == SDL_SCANCODE_F12) {
         TakeScreenshot();
+    } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.scancode == SDL_SCANCODE_F5) {
+        News.reloadAsked = true;
     } else if (event.type == SDL_WINDOWEVENT) {
         const Uint8 what = event.window.event;
         if (what == SDL_WINDOWEVENT_CLOSE) Platform.windowClosed = true;
@@ -89,4 +91,5 @@ void SetScriptedWindowNews(const WindowNews& news)
     News.fullscreenToggled = News.fullscreenToggled || news.fullscreenToggled;
     News.focusLost = News.focusLost || news.focusLost;
     News.focusGained = news.focusGained || (News.focusGained && !news.focusLost);
+    News.reloadAsked = News.reloadAsked || news.reloadAsked;
 }

@@ -141,6 +141,38 @@ bool StagesReadable(std::string& error)
     return true;
 }
 
+// Each shared definition file that is there reads whole.
+bool DefinitionFilesReadable(std::string& error)
+{
+    ActorFile actors;
+    EffectFile effects;
+    GimmickFile gimmicks;
+    GimmickMoveFile moves;
+    const auto readable = [&error](const char* path, auto& file) {
+        std::error_code ignored;
+        return !std::filesystem::exists(path, ignored) || ReadDefinitionFile(path, file, error);
+    };
+    return readable("data/ActPlayer.dat", actors) && readable("data/ActEnemy.dat", actors) &&
+           readable("data/ActEffect.dat", effects) && readable("data/ActGimmick.dat", gimmicks) &&
+           readable("data/ActGimmickMove.dat", moves);
+}
+
+void ReleaseFrames(const std::vector<int>& handles)
+{
+    for (int handle : handles) ReleasePicture(handle);
+}
+
+// The pictures the definitions loaded, before they are loaded again.
+void ReleaseDefinitionPictures()
+{
+    for (const EffectDef& kind : EffectKinds) ReleaseFrames(kind.frameHandles);
+    for (const GimmickDef& kind : GimmickKinds) ReleasePicture(kind.pictureHandle);
+    for (const MotionDef& motion : PlayerDef.motions) ReleaseFrames(motion.frameHandles);
+    for (const ActorDef& enemy : EnemyDefs) {
+        for (const MotionDef& motion : enemy.motions) ReleaseFrames(motion.frameHandles);
+    }
+}
+
 bool LoadAll(std::string& error)
 {
     ForgetUnmeasuredMasks();
@@ -188,6 +220,18 @@ void MeasureWaitingActors(bool wait)
 void MeasureActorBoxes() { MeasureWaitingActors(true); }
 
 void MeasureDecodedActorBoxes() { MeasureWaitingActors(false); }
+
+bool ReloadActionDefinitions(std::string& error)
+{
+    if (!ActionFilesPresent(error) || !DefinitionFilesReadable(error) || !StagesReadable(error)) return false;
+    ReleaseDefinitionPictures();
+    ForgetUnmeasuredMasks();
+    if (!LoadEffectKinds(error) || !LoadPlayer(error) || !LoadActorGraphics(false, EnemyDefs, EnemyMasks, error)) {
+        return false;
+    }
+    ActorMasksWaiting = true;
+    return LoadGimmickKinds(error);
+}
 
 bool LoadActionResources()
 {

@@ -17,6 +17,11 @@
 bool LoadActionResources();
 extern std::string ActionResourceError;
 
+// Reads the effect, player, enemy and stage-object definitions again, with
+// their pictures, for a developer's reload. Every definition file and stage is
+// read first: a broken one is false with `error` and changes nothing.
+bool ReloadActionDefinitions(std::string& error);
+
 // The boxes of the player and the enemies, measured from the mask pictures
 // start-up asked for. They decode on a second thread while the title shows;
 // the first stage start (or the first action frame, for a host that skips

@@ -117,3 +117,30 @@ TEST(GameOptions, StartAtAStageForTryingAChange)
         EXPECT_EQ(options.start.y, c.y) << shown;
     }
 }
+
+TEST(GameOptions, DevelopmentRunsOnlyWhenAsked)
+{
+    struct Case {
+        std::vector<std::string> args;
+        GameOptionsResult result;
+        bool dev;
+        std::string source;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, GameOptionsResult::Play, false, "", ""},
+        {{"--dev"}, GameOptionsResult::Play, true, "", ""},
+        {{"--dev-source", "my/content/data", "--stage", "1"}, GameOptionsResult::Play, true, "my/content/data", ""},
+        {{"--dev-source"}, GameOptionsResult::Invalid, false, "", "--dev-source needs a folder of definition sources"},
+        {{"--dev-source", ""}, GameOptionsResult::Invalid, false, "", "--dev-source needs a folder of definition sources"},
+    };
+    for (const Case& c : cases) {
+        GameOptions options;
+        std::string error;
+        const std::string shown = testing::PrintToString(c.args);
+        EXPECT_EQ(ParseGameOptions(c.args, options, error), c.result) << shown;
+        EXPECT_EQ(error, c.error) << shown;
+        EXPECT_EQ(options.dev, c.dev) << shown;
+        EXPECT_EQ(options.devSource, c.source) << shown;
+    }
+}

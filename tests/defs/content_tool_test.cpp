@@ -12,6 +12,7 @@
 
 #include "defs/definition_file.h"
 #include "fixtures.h"
+#include "tool_run.h"
 
 namespace fs = std::filesystem;
 
@@ -19,34 +20,8 @@ namespace {
 
 const std::string Tool = std::string(TESSAROON_BUILD_DIR) + "/tools/content/tessaroon-content";
 
-// Runs the tool with `arguments` (already quoted for the shell); returns its
-// exit code, with stdout in `out` and stderr in `err`.
 int RunTool(const std::string& arguments, std::string& out, std::string& err) {
-  fs::path errFile = fs::temp_directory_path() / ("tessaroon_content_err_" + std::to_string(::getpid()));
-  std::string command = "'" + Tool + "' " + arguments + " 2>'" + errFile.string() + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  out.clear();
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  int status = pclose(pipe);
-  std::ifstream in(errFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  err = text.str();
-  fs::remove(errFile);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
+  return ::RunTool(Tool, arguments, out, err);
 }
 
 class ContentTool : public testing::Test {

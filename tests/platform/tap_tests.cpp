@@ -90,4 +90,14 @@ TEST_F(WindowBackendTaps, EscapeTappedIsSeenOnce)
     EXPECT_EQ(TakePressedKey(), -1) << "Escape is the window's, never bound";
 }
 
+TEST_F(WindowBackendTaps, F5AsksForAReloadOnceAndOnlyF5Does)
+{
+    TakeWindowNews();
+    Tap(SDL_SCANCODE_F4);
+    EXPECT_FALSE(TakeWindowNews().reloadAsked);
+    Tap(SDL_SCANCODE_F5);
+    EXPECT_TRUE(TakeWindowNews().reloadAsked);
+    EXPECT_FALSE(TakeWindowNews().reloadAsked) << "taken once";
+}
+
 } // namespace

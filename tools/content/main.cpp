@@ -5,6 +5,7 @@
 //                                               story texts of SRC_DIR/<language> -> OUT_DIR/<language>/
 //   tessaroon-content check SRC_DIR             report every mistake, write nothing
 //   tessaroon-content decompile FILE            FILE (a .dat) -> its source on stdout
+//   tessaroon-content mod SRC OUT [--game DIR]  a mod's sources -> a mod folder, checked against the game
 //
 // Exit code 0 on success, 1 when there were mistakes, 2 on a wrong command line.
 #include <algorithm>
@@ -16,115 +17,15 @@
 #include <map>
 #include <sstream>
 
+#include "content_compile.h"
 #include "content_formats.h"
 #include "defs/byte_io.h"
-#include "language_folders.h"
+#include "game_files.h"
+#include "mod_compile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CompiledFile {
-  std::string name;  // the output file name, e.g. "ActStage0.dat" or "en/AdvScenario0.dat"
-  std::vector<uint8_t> bytes;
-};
-
-bool ReadText(const std::string& path, std::string& text, Problems& problems) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!in) {
-    problems.Add(path, "cannot be read");
-    return false;
-  }
-  text = buffer.str();
-  return true;
-}
-
-bool IsSourceExtension(const std::string& extension) {
-  return extension == ".json" || extension == ".tmj" || extension == ".tmx" || extension == ".txt";
-}
-
-// The files directly in a folder, and the language folders in it, each sorted.
-struct FolderListing {
-  std::vector<fs::path> files;
-  std::vector<fs::path> languages;
-};
-
-FolderListing ListFolder(const fs::path& dir, Problems& problems) {
-  FolderListing listing;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(dir, error)) {
-    if (entry.is_regular_file()) listing.files.push_back(entry.path());
-    if (entry.is_directory() && IsLanguageFolderName(entry.path().filename().string())) {
-      listing.languages.push_back(entry.path());
-    }
-  }
-  if (error) problems.Add(dir.string(), "cannot be listed: " + error.message());
-  std::sort(listing.files.begin(), listing.files.end());
-  std::sort(listing.languages.begin(), listing.languages.end());
-  return listing;
-}
-
-// Whether a source may stand in the folder being compiled, reporting it when not.
-using SourceRule = bool (*)(const fs::path& path, const ContentFormat* format, Problems& problems);
-
-bool SharedSource(const fs::path& path, const ContentFormat* format, Problems& problems) {
-  if (format) return true;
-  problems.Add(path.string(), "not a definition source name; expected CmnFileDat, ActPlayer, ActEnemy, "
-                              "ActGimmick, ActGimmickMove, ActEffect (.json), ActStage<n> (.tmj or .tmx), ActEvent "
-                              "or AdvScenario<n> (.txt)");
-  return false;
-}
-
-bool TranslatedSource(const fs::path& path, const ContentFormat* format, Problems& problems) {
-  if (format && IsStoryText(path.filename().string())) return true;
-  problems.Add(path.string(), "not a story text; a language folder holds only AdvScenario<n>.txt and ActEvent.txt, "
-                              "every other definition is shared by all languages");
-  return false;
-}
-
-// Compiles the sources among `files` into definition files named `prefix` + stem
-// + ".dat"; files of other kinds (tilesets, notes) are left alone.
-std::vector<CompiledFile> CompileFiles(const std::vector<fs::path>& files, const std::string& prefix,
-                                       SourceRule allowed, Problems& problems) {
-  std::vector<CompiledFile> compiled;
-  std::map<std::string, fs::path> sourceOf;  // by the definition file each source makes
-  for (const fs::path& path : files) {
-    std::string extension = path.extension().string();
-    if (!IsSourceExtension(extension)) continue;
-    const ContentFormat* format = FormatOf(path.filename().string(), extension);
-    if (!allowed(path, format, problems)) continue;
-    CompiledFile file{prefix + path.stem().string() + ".dat", {}};
-    // A map saved in both of Tiled's formats: which one is meant cannot be told.
-    const auto [earlier, first] = sourceOf.emplace(file.name, path);
-    if (!first) {
-      problems.Add(path.string(), "makes " + file.name + " as " + earlier->second.filename().string() +
-                                      " does; keep one of the two");
-      continue;
-    }
-    std::string text;
-    if (ReadText(path.string(), text, problems) && CompileSource(*format, path.string(), text, file.bytes, problems)) {
-      compiled.push_back(std::move(file));
-    }
-  }
-  return compiled;
-}
-
-// Compiles every source of `sourceDir` and the story texts of its language
-// folders, which go into output folders of the same name.
-std::vector<CompiledFile> CompileAll(const std::string& sourceDir, Problems& problems) {
-  const FolderListing shared = ListFolder(sourceDir, problems);
-  std::vector<CompiledFile> compiled = CompileFiles(shared.files, "", SharedSource, problems);
-  for (const fs::path& language : shared.languages) {
-    const FolderListing translated = ListFolder(language, problems);
-    std::vector<CompiledFile> texts =
-        CompileFiles(translated.files, language.filename().string() + "/", TranslatedSource, problems);
-    std::move(texts.begin(), texts.end(), std::back_inserter(compiled));
-    CheckTranslations(sourceDir, language, problems);
-  }
-  return compiled;
-}
 
 int Report(const Problems& problems) {
   for (const auto& line : problems.list) std::fprintf(stderr, "%s\n", line.c_str());
@@ -134,22 +35,15 @@ int Report(const Problems& problems) {
 
 int Compile(const std::string& sourceDir, const std::string& outDir) {
   Problems problems;
-  std::vector<CompiledFile> compiled = CompileAll(sourceDir, problems);
+  std::vector<CompiledFile> compiled = CompileSourceFolder(sourceDir, problems);
   if (!problems.empty()) return Report(problems);  // nothing is written from sources with mistakes
-  std::error_code error;
-  fs::create_directories(outDir, error);
-  for (const CompiledFile& file : compiled) {
-    const fs::path target = fs::path(outDir) / file.name;
-    fs::create_directories(target.parent_path(), error);  // a language's own folder
-    std::string message;
-    if (!WriteWholeFile(target.string(), file.bytes, message)) problems.Add(outDir, message);
-  }
+  WriteCompiledFiles(compiled, outDir, problems);
   return Report(problems);
 }
 
 int Check(const std::string& sourceDir) {
   Problems problems;
-  std::vector<CompiledFile> compiled = CompileAll(sourceDir, problems);
+  std::vector<CompiledFile> compiled = CompileSourceFolder(sourceDir, problems);
   if (problems.empty()) std::printf("%zu definition source(s) checked, no problems\n", compiled.size());
   return Report(problems);
 }
@@ -173,13 +67,30 @@ int Decompile(const std::string& path) {
   return Report(problems);
 }
 
+int Mod(const std::vector<std::string>& args) {
+  ModCompile request{args[1], args[2], "", TESSAROON_VERSION};
+  if (args.size() == 5) request.gameDir = args[4];
+  else request.gameDir = DefaultGameDir();
+  Problems problems;
+  size_t written = 0;
+  if (CompileMod(request, problems, written)) {
+    std::printf("%s: %zu file(s) of a mod for the game in %s\n", request.outDir.c_str(), written, request.gameDir.c_str());
+  }
+  return Report(problems);
+}
+
 const char* const UsageText =
     "usage: tessaroon-content compile SRC_DIR OUT_DIR\n"
     "       tessaroon-content check SRC_DIR\n"
     "       tessaroon-content decompile FILE.dat\n"
+    "       tessaroon-content mod SRC_DIR OUT_DIR [--game GAME_DIR]\n"
     "Compiles the game's JSON, Tiled and script sources into its definition files,\n"
     "checks sources without writing, or turns a definition file back into source.\n"
-    "The story texts of a language folder (SRC_DIR/en) go into OUT_DIR/en.\n";
+    "The story texts of a language folder (SRC_DIR/en) go into OUT_DIR/en.\n"
+    "mod compiles a mod's sources (mod.json, data/ as in the game's content,\n"
+    "pictures and sounds under the game's paths) into a mod folder, and checks\n"
+    "that each of its files replaces one of the game's (by default the game\n"
+    "installed with this program).\n";
 
 int Usage() {
   std::fputs(UsageText, stderr);
@@ -197,5 +108,6 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "compile") return Compile(args[1], args[2]);
   if (args.size() == 2 && args[0] == "check") return Check(args[1]);
   if (args.size() == 2 && args[0] == "decompile") return Decompile(args[1]);
+  if ((args.size() == 3 || (args.size() == 5 && args[3] == "--game")) && args[0] == "mod") return Mod(args);
   return Usage();
 }

@@ -36,6 +36,10 @@ bool ParseButtons(const std::string& word, ScriptedFrameInput& input)
             input.padButtons |= 1u << button;
             continue;
         }
+        if (name == "f5") {
+            input.reload = true;
+            continue;
+        }
         const auto it = std::find_if(std::begin(ButtonNames), std::end(ButtonNames),
                                      [&](const ButtonName& b) { return name == b.name; });
         if (it == std::end(ButtonNames)) return false;
@@ -72,7 +76,7 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
             !ParseButtons(buttons, input)) {
             error = "line " + std::to_string(lineNumber) +
                     ": expected \"FRAME BUTTONS\" with BUTTONS '-' or names from "
-                    "down left right up a b c x y z l r b11 b12 esc, or pad- and a controller button, "
+                    "down left right up a b c x y z l r b11 b12 esc f5, or pad- and a controller button, "
                     "joined by '+'";
             return false;
         }

@@ -6,6 +6,7 @@
 //   45  right+b      right and jump from frame 45
 //   90  esc          Escape from frame 90
 //   120 pad-a+pad-up the virtual controller's bottom face button and its cross
+//   120 f5           the reload key pressed once, at frame 120 (heeded with --dev)
 //
 // The mask of a line holds from its frame until the next line. The plain
 // words are keys of the keyboard; "pad-" and a controller button's name (as
@@ -21,6 +22,7 @@ struct ScriptedFrameInput {
     int mask = 0;
     bool escape = false;
     unsigned padButtons = 0;  // bit n: the controller's button n held
+    bool reload = false;  // pressed once, at the line's frame
 };
 
 struct InputScript {

@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include "app/dev_reload.h"
 #include "app/game.h"
 #include "app/game_location.h"
 #include "app/replay_session.h"
@@ -19,7 +20,7 @@ const char* const HeadlessUsage =
     "usage: tessaroon-headless [--game DIR] --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
     "                          [--shot FRAME:FILE.png]... [--state FILE.json] [--pictures cheapest|blended]\n"
     "                          [--lang ja|en] [--record FILE.tsr] [--stage N | --story-stage N] [--at X,Y]\n"
-    "                          [--controller xbox|playstation|nintendo|unmapped]\n"
+    "                          [--controller xbox|playstation|nintendo|unmapped] [--dev-source DIR]\n"
     "       tessaroon-headless [--game DIR] --replay FILE.tsr [--shot FRAME:FILE.png]... [--state FILE.json]\n"
     "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
     "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n"
@@ -30,7 +31,10 @@ const char* const HeadlessUsage =
     "--stage N starts stage N (from 1) at once in arcade play, --story-stage N story play at stage N's\n"
     "scene; --at X,Y puts the player first at map pixel X,Y, as `tessaroon` does.\n"
     "--controller plugs in a virtual game controller of that family, whose buttons the input script\n"
-    "presses with pad-a, pad-b, pad-start, ...; \"unmapped\" is one SDL knows only through a mapping file.\n";
+    "presses with pad-a, pad-b, pad-start, ...; \"unmapped\" is one SDL knows only through a mapping file.\n"
+    "--dev-source DIR plays as `tessaroon --dev-source DIR`: the input script's word f5 (\"120 f5\")\n"
+    "presses the reload key, which compiles DIR's definition sources into the game's data/ and\n"
+    "reloads the stage being played.\n";
 
 namespace {
 
@@ -90,6 +94,8 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
         options.recordFile = Absolute(value);
     } else if (IsStartFlag(flag)) {
         return TakeStartArgument(flag, value, options.start, error);
+    } else if (flag == "--dev-source") {
+        options.devSource = Absolute(value);
     } else if (flag == "--input") {
         options.inputFile = Absolute(value);
     } else if (flag == "--state") {
@@ -188,6 +194,8 @@ int RunHeadless(const HeadlessOptions& options)
 
     RunLanguage = LanguageRequest{options.language, false};
     RunStart = options.start;
+    RunDev = DevRun{!options.devSource.empty(), options.devSource,
+                    options.devSource.empty() ? "" : FindContentCompiler()};
     int exitCode = StartGame(config);
     int frame = 0;
     int frames = options.frames;
@@ -205,6 +213,7 @@ int RunHeadless(const HeadlessOptions& options)
             const ScriptedFrameInput input = InputAtFrame(script, cursor, frame);
             SetScriptedInput(input.mask, input.escape);
             SetScriptedPadButtons(input.padButtons);
+            if (input.reload && input.frame == frame) SetScriptedWindowNews(WindowNews{.reloadAsked = true});
             running = RunFrame();
             for (const auto& [shotFrame, path] : options.shots) {
                 if (shotFrame == frame && !SavePresentedScreen(path)) {

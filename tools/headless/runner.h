@@ -25,6 +25,7 @@ struct HeadlessOptions {
     StartAt start;                                      // --stage / --story-stage N, --at X,Y
     std::optional<ControllerFamily> controller;         // --controller: a virtual one plugged in
     bool unmappedController = false;                    // --controller unmapped
+    std::string devSource;                              // --dev-source: the script's f5 compiles it and reloads
 };
 
 // Parses the command line. False with `error` on bad arguments.
