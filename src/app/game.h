@@ -35,6 +35,12 @@ int StartGame(const PlatformConfig& config);
 // menu's quit item, the window closed).
 bool RunFrame();
 
+// At the title menu, when the settings now choose another set of mods than the
+// one playing: starts the game again with the new set (the window opens anew).
+// ExitOrderly when nothing had to change or the new start went well; else the
+// exit code of the failed start (the platform is already shut down then).
+int RestartForChangedMods(const PlatformConfig& config);
+
 // Shuts the platform down and returns the exit code of an orderly end.
 int EndGame();
 

@@ -17,6 +17,7 @@ struct GameOptions {
     bool mute = false;                 // --mute: no music or effects this run
     std::string replayFile;            // --replay FILE: watch this replay first
     StartAt start;                     // --stage / --story-stage N, --at X,Y: where play begins
+    std::vector<std::string> modDirs;  // --mod DIR, repeatable: mods for this run, the last on top
 };
 
 enum class GameOptionsResult {

@@ -1,7 +1,8 @@
-// The settings screen. Every change takes effect at once; leaving the screen
-// keeps the settings in Settings.json. Two pages: the main one (sound, window,
-// language) and the controls of one device, keyboard or controller, where a
-// row takes the next key or button pressed.
+// The settings screen. Every change takes effect at once (the mods' at the
+// title); leaving the screen keeps the settings in Settings.json. The main
+// page (sound, window, language), the controls of one device, keyboard or
+// controller, where a row takes the next key or button pressed, and the mods
+// (menus/mods_page.h).
 #include "menus/settings_screen.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "menus/hints.h"
 #include "menus/menu_input.h"
 #include "menus/menu_text.h"
+#include "menus/mods_page.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
 
@@ -25,10 +27,10 @@ namespace {
 
 enum MainRow : int {
     MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, AutoAdvanceRow, KeyboardRow,
-    ControllerRow, BackRow, MainRowCount,
+    ControllerRow, ModsRow, BackRow, MainRowCount,
 };
 
-enum class Page { Main, Keyboard, Controller };
+enum class Page { Main, Keyboard, Controller, Mods };
 
 // The controls page: the directions (up, down, left, right), then the bits
 // that some action is bound to, then "Restore defaults" and "Back". A button
@@ -41,10 +43,10 @@ constexpr int WaitMs = 5000;
 
 constexpr int LabelX = 64;
 constexpr int ValueX = 360;
-// The main page has eleven rows; the controls page at most ten (four
+// The main page has twelve rows; the controls page at most ten (four
 // directions, four actions, restore, back).
-constexpr int RowsTop = 104;
-constexpr int RowPitch = 32;
+constexpr int RowsTop = 96;
+constexpr int RowPitch = 29;
 // Rows never smaller than the game's default size, whatever a story set.
 constexpr int SmallestRowFontSize = 16;
 constexpr int CursorX = 40;
@@ -81,6 +83,7 @@ std::string MainLabel(int row)
     case AutoAdvanceRow: return MenuWordsIn(u"ストーリーの自動送り", "Story auto-advance");
     case KeyboardRow: return MenuWordsIn(u"キーボードの操作", "Keyboard controls");
     case ControllerRow: return MenuWordsIn(u"コントローラーの操作", "Controller controls");
+    case ModsRow: return MenuWordsIn(u"MOD", "Mods");
     default: return MenuWordsIn(u"戻る", "Back");
     }
 }
@@ -119,6 +122,7 @@ std::string MainValue(int row)
         return Settings.fitFullscreen ? MenuWordsIn(u"画面に合わせる", "Fit")
                                       : MenuWordsIn(u"くっきり（整数倍）", "Sharp (whole pixels)");
     case BackgroundRow: return OnOff(Settings.muteUnfocused);
+    case ModsRow: return ModsSummary();
     case LanguageRow: return CurrentLanguage() == Language::Japanese ? MenuWords(u"日本語") : "English";
     case AutoAdvanceRow: {
         static const char16_t* const japanese[] = {u"オフ", u"ゆっくり", u"ふつう", u"はやい"};
@@ -248,7 +252,10 @@ bool RunMainPage()
     const int step = Step();
     if (step != 0) ChangeMainValue(row, step);
     if (!MenuConfirmPressed()) return false;
-    if (row == KeyboardRow || row == ControllerRow) {
+    if (row == ModsRow) {
+        Screen.page = Page::Mods;
+        OpenModsPage();
+    } else if (row == KeyboardRow || row == ControllerRow) {
         Screen.page = row == KeyboardRow ? Page::Keyboard : Page::Controller;
         Screen.row = 0;
     } else if (row == BackRow) {
@@ -343,6 +350,15 @@ bool RunSettingsScreen()
     bool left = false;
     if (Screen.page == Page::Main) {
         left = RunMainPage();
+    } else if (Screen.page == Page::Mods) {
+        const int screenSize = FontSize();
+        SetFontSize(std::max(SystemValues[SysFontSize], SmallestRowFontSize));
+        if (RunModsPage(RowsTop, RowPitch)) {
+            Screen.page = Page::Main;
+            Screen.row = PositionOfMainRow(ModsRow);
+        }
+        SetFontSize(screenSize);
+        return false;
     } else {
         RunControlsPage();
     }

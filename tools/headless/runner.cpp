@@ -4,6 +4,7 @@
 #include "app/game_location.h"
 #include "app/replay_session.h"
 #include "core/replay_file.h"
+#include "core/mod_set.h"
 #include "core/replay_store.h"
 #include "command_line.h"
 #include "input_script.h"
@@ -19,6 +20,7 @@ const char* const HeadlessUsage =
     "usage: tessaroon-headless [--game DIR] --frames N [--seed S] [--input FILE] [--frame-ms MS]\n"
     "                          [--shot FRAME:FILE.png]... [--state FILE.json] [--pictures cheapest|blended]\n"
     "                          [--lang ja|en] [--record FILE.tsr] [--stage N | --story-stage N] [--at X,Y]\n"
+    "                          [--mod DIR]...\n"
     "       tessaroon-headless [--game DIR] --replay FILE.tsr [--shot FRAME:FILE.png]... [--state FILE.json]\n"
     "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
     "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n"
@@ -27,7 +29,8 @@ const char* const HeadlessUsage =
     "--record keeps each Arcade or Story run as a replay (the last one wins); --replay plays one\n"
     "back and exits 0 only when the run ended as recorded, 1 when it did not or cannot be played.\n"
     "--stage N starts stage N (from 1) at once in arcade play, --story-stage N story play at stage N's\n"
-    "scene; --at X,Y puts the player first at map pixel X,Y, as `tessaroon` does.\n";
+    "scene; --at X,Y puts the player first at map pixel X,Y, as `tessaroon` does.\n"
+    "--mod DIR plays the mod in DIR over the game (again for more, the last on top), as `tessaroon` does.\n";
 
 namespace {
 
@@ -77,6 +80,8 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
         options.recordFile = Absolute(value);
     } else if (IsStartFlag(flag)) {
         return TakeStartArgument(flag, value, options.start, error);
+    } else if (flag == "--mod") {
+        options.modDirs.push_back(Absolute(value));
     } else if (flag == "--input") {
         options.inputFile = Absolute(value);
     } else if (flag == "--state") {
@@ -169,6 +174,7 @@ int RunHeadless(const HeadlessOptions& options)
 
     RunLanguage = LanguageRequest{options.language, false};
     RunStart = options.start;
+    Mods.runDirs = options.modDirs;
     int exitCode = StartGame(config);
     int frame = 0;
     int frames = options.frames;
@@ -184,7 +190,7 @@ int RunHeadless(const HeadlessOptions& options)
         while (running && frame < frames) {
             const ScriptedFrameInput input = InputAtFrame(script, cursor, frame);
             SetScriptedInput(input.mask, input.escape);
-            running = RunFrame();
+            running = RunFrame() && RestartForChangedMods(config) == ExitOrderly;
             for (const auto& [shotFrame, path] : options.shots) {
                 if (shotFrame == frame && !SavePresentedScreen(path)) {
                     std::cerr << "tessaroon-headless: cannot write " << path << "\n";

@@ -22,6 +22,7 @@ struct HeadlessOptions {
     std::string replayFile;                             // --replay: play this recorded run and check it
     std::string recordFile;                             // --record: keep each finished run here
     StartAt start;                                      // --stage / --story-stage N, --at X,Y
+    std::vector<std::string> modDirs;                   // --mod DIR, repeatable, absolute
 };
 
 // Parses the command line. False with `error` on bad arguments.
