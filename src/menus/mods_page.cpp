@@ -126,6 +126,6 @@ std::string ModsSummary()
     const auto on = std::count_if(shown.begin(), shown.end(), [](size_t i) { return Settings.mods[i].enabled; });
     const std::string count = std::to_string(on);
     const std::string all = std::to_string(shown.size());
-    return CurrentLanguage() == Language::Japanese ? MenuWords(u"オン ") + count + " / " + all
+    return CurrentLanguage() == Language::Japanese ? count + MenuWords(u"個オン（全") + all + MenuWords(u"個）")
                                                    : count + " of " + all + " on";
 }

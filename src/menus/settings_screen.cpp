@@ -88,13 +88,13 @@ std::string MainLabel(int row)
     }
 }
 
-// The main page's rows, in order. A page in a browser has no window to size:
-// the page sizes the game, so that row is left out there.
+// The main page's rows, in order. A page in a browser has no window to size
+// (the page sizes the game) and no mods folder, so those rows are left out there.
 std::vector<int> ShownMainRows()
 {
     std::vector<int> rows;
     for (int row = 0; row < MainRowCount; ++row) {
-        if (row != WindowRow || !PlatformInBrowser()) rows.push_back(row);
+        if ((row != WindowRow && row != ModsRow) || !PlatformInBrowser()) rows.push_back(row);
     }
     return rows;
 }

@@ -2,7 +2,8 @@
 # Mods on the bundled game through the headless runner: a mod named with --mod
 # adds a stage (a data file) and replaces the title picture, and both show; the
 # same mod dropped into the game's mods folder plays once Settings.json turns
-# it on; a modded game keeps its saved files apart from the game's own; a bad
+# it on, and the settings screen's Mods row turning it off takes effect back
+# at the title; a modded game keeps its saved files apart from the game's own; a bad
 # mod is left out with one line naming it and its file, and the game still
 # starts.
 # Usage: tests/game/mods.sh BUILD_DIR
@@ -70,6 +71,14 @@ state_is "a mod in the mods folder starts off" 's["stageCount"] == 6' "$work/fou
 printf '{"mods": [{"id": "extra", "enabled": true}]}\n' > "$work/game/Settings.json"
 "$headless" --game "$work/game" --frames 5 --state "$work/enabled.json"
 state_is "turned on in Settings.json it plays" 's["stageCount"] == 7' "$work/enabled.json"
+cp "$work/game/Settings.json" "$work/enabled-settings.json"
+"$headless" --game "$work/game" --frames 200 --input "$here/mods_settings.txt" --state "$work/turned-off.json"
+state_is "turned off on the settings screen, the mod is gone back at the title" \
+  's["stageCount"] == 6 and s["scene"] == 0 and s["playMode"] == -1' "$work/turned-off.json"
+python3 -c "import json, sys; sys.exit(json.load(open(sys.argv[1]))['mods'] != [{'id': 'extra', 'enabled': False}])" \
+  "$work/game/Settings.json" || fail "Settings.json does not keep the mod off: $(cat "$work/game/Settings.json")"
+ok "Settings.json keeps the mod off"
+cp "$work/enabled-settings.json" "$work/game/Settings.json"
 
 # Bad mods: each left out with one line naming the mod and the file; the game starts.
 bad="$work/bad"
