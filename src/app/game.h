@@ -26,6 +26,11 @@ struct LanguageRequest {
 };
 extern LanguageRequest RunLanguage;
 
+// Reads the settings and lays the mods they choose (and the command line's)
+// over the game's files, as StartGame does first: for checking a replay
+// against the game it will play on before the game starts.
+void ChooseMods();
+
 // Initialises the platform and loads everything, in the game's start-up order.
 // Returns ExitOrderly when the frame loop can begin; otherwise the exit code
 // (the platform is already shut down then).

@@ -73,6 +73,12 @@ void ChooseLanguage()
 
 LanguageRequest RunLanguage;
 
+void ChooseMods()
+{
+    LoadSettings();
+    StartMods(TESSAROON_VERSION);
+}
+
 int StartGame(const PlatformConfig& config)
 {
     // The settings first: the window opens at the size and in the mode they keep.
@@ -143,6 +149,7 @@ int RunGame(const PlatformConfig& config, const std::string& replayFile)
     // A replay the command line named is checked before any window opens, like the rest of the command line.
     std::string why;
     Replay replay;
+    if (!replayFile.empty()) ChooseMods();  // the mods are part of what the replay was recorded with
     if (!replayFile.empty() && !ReadWatchableReplay(replayFile, replay, why)) {
         std::fprintf(stderr, "tessaroon: %s: cannot play this replay: %s\n", replayFile.c_str(), why.c_str());
         return ExitBadData;

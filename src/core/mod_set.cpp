@@ -152,7 +152,9 @@ void StartMods(const std::string& gameVersion)
     const std::string playerDir = SavedDataDir.empty() ? "." : SavedDataDir;
     Mods.found = FindMods({playerDir + "/" + ModsFolderName, ModsFolderName}, gameVersion, problems);
     Mods.runMods = CheckNamedMods(Mods.runDirs, gameVersion, problems);
-    for (const std::string& problem : problems) std::fprintf(stderr, "Tessaroon: %s\n", problem.c_str());
+    for (const std::string& problem : problems) {
+        if (Mods.reported.insert(problem).second) std::fprintf(stderr, "Tessaroon: %s\n", problem.c_str());
+    }
     Settings.mods = MergeModChoices(Settings.mods, Mods.found);
 
     const std::vector<FoundMod> playing = ModsInUse(Settings.mods, Mods.found, Mods.runMods);

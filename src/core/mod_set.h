@@ -11,6 +11,7 @@
 // the next time the title menu shows.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,13 @@ struct ModSession {
     std::vector<FoundMod> found;       // in the mods folders, checked
     std::vector<FoundMod> runMods;     // the command line's, checked
     std::vector<std::string> playing;  // the ids in use since start-up, in order
+    std::set<std::string> reported;    // the problems told on stderr, each once
 };
 extern ModSession Mods;
 
 // Start-up, after the settings are read and the working directory is the
-// game's: finds and checks the mods (one line on stderr for each left out),
+// game's: finds and checks the mods (one line on stderr for each left out, the
+// first time it is),
 // brings Settings.mods up to date, lays the mods in use over the game's files
 // and points the saved files at their set's subfolder.
 void StartMods(const std::string& gameVersion);

@@ -3,7 +3,8 @@
 # adds a stage (a data file) and replaces the title picture, and both show; the
 # same mod dropped into the game's mods folder plays once Settings.json turns
 # it on, and the settings screen's Mods row turning it off takes effect back
-# at the title; a modded game keeps its saved files apart from the game's own; a bad
+# at the title; a modded game keeps its saved files apart from the game's own,
+# and a run recorded with a mod plays back only with it; a bad
 # mod is left out with one line naming it and its file, and the game still
 # starts.
 # Usage: tests/game/mods.sh BUILD_DIR
@@ -62,6 +63,16 @@ state_is "--stage 7 plays the mod's stage" 's["scene"] == 1 and s["stageIndex"] 
 [ -f "$work/game/modded/extra/RankData.dat" ] && [ -f "$work/game/modded/extra/SaveData.dat" ] ||
   fail "no saved files in modded/extra: $(ls -R "$work/game/modded" 2>&1 | head -5)"
 ok "the modded game's saved files are in modded/extra"
+
+# A run recorded with a mod plays back with it, and is refused without it.
+replay "$work/game" "$here/game_over.txt" "$work/recorded.json" --mod "$mod" --record "$work/modded.tsr"
+"$headless" --game "$work/game" --mod "$mod" --replay "$work/modded.tsr" || fail "the modded run does not play back with its mod"
+ok "a run recorded with a mod plays back with it"
+if "$headless" --game "$work/game" --replay "$work/modded.tsr" 2>"$work/unmodded.txt"; then
+  fail "the modded run plays back without its mod"
+fi
+grep -q "recorded against other game content" "$work/unmodded.txt" || fail "refused otherwise: $(cat "$work/unmodded.txt")"
+ok "without its mod it is refused"
 
 # The mods folder of the game tree: found but off until the settings turn it on.
 mkdir -p "$work/game/mods"

@@ -161,7 +161,9 @@ int RunHeadless(const HeadlessOptions& options)
         return RefuseReplay(options.replayFile, error);
     }
 
-    // Checked in the game's directory, before anything of the game starts.
+    // Checked in the game's directory, with the mods it will play, before anything of the game starts.
+    Mods.runDirs = options.modDirs;
+    if (!options.replayFile.empty()) ChooseMods();
     if (!options.replayFile.empty() && !(error = ReplayMismatch(replay)).empty()) {
         return RefuseReplay(options.replayFile, error);
     }
@@ -174,7 +176,6 @@ int RunHeadless(const HeadlessOptions& options)
 
     RunLanguage = LanguageRequest{options.language, false};
     RunStart = options.start;
-    Mods.runDirs = options.modDirs;
     int exitCode = StartGame(config);
     int frame = 0;
     int frames = options.frames;
