@@ -13,7 +13,7 @@ bool Same(const PlayerSettings& a, const PlayerSettings& b)
 {
     return a.language == b.language && a.musicLevel == b.musicLevel && a.effectsLevel == b.effectsLevel &&
            a.windowScale == b.windowScale && a.fullscreen == b.fullscreen && a.fitFullscreen == b.fitFullscreen &&
-           a.muteUnfocused == b.muteUnfocused && a.keys == b.keys && a.padButtons == b.padButtons;
+           a.muteUnfocused == b.muteUnfocused && a.keys == b.keys && a.padButtons == b.padButtons && a.mods == b.mods;
 }
 
 } // namespace

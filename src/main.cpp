@@ -5,6 +5,7 @@
 #include "app/game_location.h"
 #include "app/game_options.h"
 #include "app/start_at.h"
+#include "core/mod_set.h"
 #include "core/settings_apply.h"
 
 #include <cstdio>
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     // Named from where the player started us, not from the game's directory we move into.
     if (!options.replayFile.empty()) options.replayFile = std::filesystem::absolute(options.replayFile).string();
     if (!options.devSource.empty()) options.devSource = std::filesystem::absolute(options.devSource).string();
+    for (const std::string& dir : options.modDirs) Mods.runDirs.push_back(std::filesystem::absolute(dir).string());
     const GameLocationInputs inputs = CurrentGameLocationInputs();
     GameLocation location;
     const bool found = options.gameDir.empty() ? FindGameLocation(inputs, location, error)

@@ -26,6 +26,11 @@ struct LanguageRequest {
 };
 extern LanguageRequest RunLanguage;
 
+// Reads the settings and lays the mods they choose (and the command line's)
+// over the game's files, as StartGame does first: for checking a replay
+// against the game it will play on before the game starts.
+void ChooseMods();
+
 // Initialises the platform and loads everything, in the game's start-up order.
 // Returns ExitOrderly when the frame loop can begin; otherwise the exit code
 // (the platform is already shut down then).
@@ -34,6 +39,12 @@ int StartGame(const PlatformConfig& config);
 // One pass of the frame loop. False once the loop has ended (Escape, the
 // menu's quit item, the window closed).
 bool RunFrame();
+
+// At the title menu, when the settings now choose another set of mods than the
+// one playing: starts the game again with the new set (the window opens anew).
+// ExitOrderly when nothing had to change or the new start went well; else the
+// exit code of the failed start (the platform is already shut down then).
+int RestartForChangedMods(const PlatformConfig& config);
 
 // Shuts the platform down and returns the exit code of an orderly end.
 int EndGame();

@@ -4,6 +4,7 @@ const char* const GameUsage =
     "usage: tessaroon [--game DIR] [--lang ja|en] [--fullscreen | --window] [--window-scale N]\n"
     "                 [--mute] [--replay FILE.tsr] [--stage N | --story-stage N] [--at X,Y]\n"
     "                 [--dev] [--dev-source DIR]\n"
+    "                 [--mod DIR]...\n"
     "                 [--help] [--version]\n"
     "Plays the game in the working directory when it holds one (data/CmnFileDat.dat),\n"
     "else the game installed with the program.\n"
@@ -30,6 +31,8 @@ const char* const GameUsage =
     "  --dev-source DIR\n"
     "               the same, and F5 first compiles the definition sources in DIR\n"
     "               (laid out as content/data) into the game's data/\n"
+    "  --mod DIR    play the mod in DIR this time, over the mods turned on in the\n"
+    "               settings (again for more; the last one named lies on top)\n"
     "  (without them: the choices on the settings screen, kept in Settings.json)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
@@ -65,6 +68,11 @@ GameOptionsResult ParseGameOptions(const std::vector<std::string>& args, GameOpt
             options.replayFile = args[++i];
         } else if (arg == "--replay") {
             error = "--replay needs a replay file";
+            return GameOptionsResult::Invalid;
+        } else if (arg == "--mod" && i + 1 < args.size() && !args[i + 1].empty()) {
+            options.modDirs.push_back(args[++i]);
+        } else if (arg == "--mod") {
+            error = "--mod needs a mod folder";
             return GameOptionsResult::Invalid;
         } else if (arg == "--mute") {
             options.mute = true;

@@ -19,6 +19,7 @@ struct GameOptions {
     StartAt start;                     // --stage / --story-stage N, --at X,Y: where play begins
     bool dev = false;                  // --dev: F5 reloads the stage being played
     std::string devSource;             // --dev-source DIR: F5 compiles these sources first (implies --dev)
+    std::vector<std::string> modDirs;  // --mod DIR, repeatable: mods for this run, the last on top
 };
 
 enum class GameOptionsResult {

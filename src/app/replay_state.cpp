@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/rank_table.h"
 #include "core/replay_file.h"
+#include "resfile/resource_overlay.h"
 #include "world/action_state.h"
 #include "world/map.h"
 #include "world/masks.h"
@@ -51,22 +52,35 @@ bool IsMaskName(const std::string& name)
     return name.ends_with(MaskBody);
 }
 
-// The files that decide play, as paths relative to the game: the definitions
-// and the loose hit masks, in one order on every machine.
-std::vector<std::string> PlayFiles()
+// The files that decide play in the game folder `root` ("" for the working
+// directory) or a mod folder, as paths relative to it: the definitions and the
+// loose hit masks, in one order on every machine.
+std::vector<std::string> PlayFiles(const std::string& root)
 {
     namespace fs = std::filesystem;
+    const fs::path base = root.empty() ? fs::path(".") : fs::path(root);
     std::vector<std::string> files;
     std::error_code error;
-    for (fs::recursive_directory_iterator it("data", error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error)) files.push_back(it->path().generic_string());
+    for (fs::recursive_directory_iterator it(base / "data", error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error)) files.push_back(it->path().lexically_relative(base).generic_string());
     }
-    for (fs::recursive_directory_iterator it("graphic", error), end; !error && it != end; it.increment(error)) {
-        const std::string path = it->path().generic_string();
+    for (fs::recursive_directory_iterator it(base / "graphic", error), end; !error && it != end; it.increment(error)) {
+        const std::string path = it->path().lexically_relative(base).generic_string();
         if (it->is_regular_file(error) && IsMaskName(path)) files.push_back(path);
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+void FoldFiles(Fold& fold, const std::string& root, const std::string& label)
+{
+    for (const std::string& path : PlayFiles(root)) {
+        // Read as the loose files they were listed as, whatever archives the game has been told of.
+        std::ifstream in(root.empty() ? path : root + "/" + path, std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        fold.Bytes(label + path);
+        fold.Bytes(bytes);
+    }
 }
 
 } // namespace
@@ -94,12 +108,9 @@ uint32_t GameStateChecksum()
 uint32_t ContentChecksum()
 {
     Fold fold;
-    for (const std::string& path : PlayFiles()) {
-        // Read as the loose files they were listed as, whatever archives the game has been told of.
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        fold.Bytes(path);
-        fold.Bytes(bytes);
-    }
+    FoldFiles(fold, "", "");
+    // The mods playing decide play as well, each in its place (none: the game's sum alone).
+    const std::vector<std::string>& mods = ResourceOverlays();
+    for (size_t i = 0; i < mods.size(); ++i) FoldFiles(fold, mods[i], "mod " + std::to_string(i) + ":");
     return fold.crc;
 }

@@ -10,5 +10,6 @@
 uint32_t GameStateChecksum();
 
 // The content that decides play: every definition file in data/ of the game
-// in the working directory and the hit masks, by name and bytes.
+// in the working directory and the hit masks, by name and bytes, then those of
+// each mod playing, in order.
 uint32_t ContentChecksum();

@@ -5,6 +5,7 @@
 #include "app/controller_mapping_files.h"
 #include "app/replay_session.h"
 #include "app/replay_watch.h"
+#include "core/data_files.h"
 #include "core/replay_file.h"
 #include "adventure/scenario_player.h"
 #include "app/start_at.h"
@@ -13,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/language_choice.h"
+#include "core/mod_set.h"
 #include "core/replay_store.h"
 #include "core/resource_registry.h"
 #include "core/saved_data.h"
@@ -27,6 +29,10 @@
 #include "stage/sequences.h"
 
 #include <cstdio>
+
+#ifndef TESSAROON_VERSION
+#define TESSAROON_VERSION "unknown"
+#endif
 
 namespace {
 
@@ -68,10 +74,17 @@ void ChooseLanguage()
 
 LanguageRequest RunLanguage;
 
+void ChooseMods()
+{
+    LoadSettings();
+    StartMods(TESSAROON_VERSION);
+}
+
 int StartGame(const PlatformConfig& config)
 {
     // The settings first: the window opens at the size and in the mode they keep.
     LoadSettings();
+    StartMods(TESSAROON_VERSION);
     PlatformConfig shown = config;
     shown.display = DisplayFromSettings(Settings, CommandLineOverrides);
     shown.controllerMappings = ReadControllerMappingFiles();
@@ -89,7 +102,7 @@ int StartGame(const PlatformConfig& config)
         PlatformShutdown();
         return ExitBadData;
     };
-    if (ReadCommonFileTable(CommonFileTablePath, table, error) && table.lists.size() < static_cast<size_t>(ResourceKindCount)) {
+    if (ReadCommonFileTable(DataFilePath(CommonFileTablePath), table, error) && table.lists.size() < static_cast<size_t>(ResourceKindCount)) {
         // The registry reads lists 1 to 5 by number; a shorter table is a broken file.
         error = std::string(CommonFileTablePath) + ": holds " + std::to_string(table.lists.size()) +
                 " lists, at least " + std::to_string(ResourceKindCount) + " expected";
@@ -113,6 +126,19 @@ int StartGame(const PlatformConfig& config)
     return ExitOrderly;
 }
 
+bool AtTitleMenu() { return Scene == SceneTitle && PlayMode == PlayTitleMenu && !Watching(); }
+
+int RestartForChangedMods(const PlatformConfig& config)
+{
+    if (!AtTitleMenu() || !ModChoiceChanged()) return ExitOrderly;
+    EndReplays();
+    PlatformShutdown();
+    RunStart = StartAt{};
+    const int started = StartGame(config);
+    if (started == ExitOrderly) RecordRunsIntoFolder(ReplayDirectory());
+    return started;
+}
+
 int EndGame()
 {
     EndReplays();
@@ -125,6 +151,7 @@ int RunGame(const PlatformConfig& config, const std::string& replayFile)
     // A replay the command line named is checked before any window opens, like the rest of the command line.
     std::string why;
     Replay replay;
+    if (!replayFile.empty()) ChooseMods();  // the mods are part of what the replay was recorded with
     if (!replayFile.empty() && !ReadWatchableReplay(replayFile, replay, why)) {
         std::fprintf(stderr, "tessaroon: %s: cannot play this replay: %s\n", replayFile.c_str(), why.c_str());
         return ExitBadData;
@@ -137,6 +164,10 @@ int RunGame(const PlatformConfig& config, const std::string& replayFile)
         EndGame();
         return ExitBadData;
     }
-    while (Watching() ? RunWatchedFrames() : RunFrame()) WatchAskedReplay();
+    while (Watching() ? RunWatchedFrames() : RunFrame()) {
+        WatchAskedReplay();
+        const int restarted = RestartForChangedMods(config);
+        if (restarted != ExitOrderly) return restarted;
+    }
     return EndGame();
 }

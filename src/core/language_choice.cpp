@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "platform/platform.h"
+#include "resfile/resource_overlay.h"
 #include "resfile/resource_resolve.h"
 
 namespace {
@@ -38,6 +39,9 @@ void ApplyLanguage(Language language)
 
 std::string LanguageDataPath(const std::string& sharedPath)
 {
+    // A mod's version of the file stands above the game's, whatever language it is in.
+    const std::string modded = OverlaidLooseFile(sharedPath);
+    if (!modded.empty()) return modded;
     const std::string translated = LanguageVersionPath(sharedPath, LanguageFolder(CurrentLanguage()));
     if (translated.empty() || IsFile(translated)) return translated.empty() ? sharedPath : translated;
     if (Untranslated.insert(translated).second) {

@@ -15,7 +15,8 @@ Language StartLanguage(std::optional<Language> commandLine, std::optional<Langua
 // next screen shows the new language's). Nothing happens when it is current.
 void ApplyLanguage(Language language);
 
-// The file a text definition (a story scene, the event file) is read from: its
+// The file a text definition (a story scene, the event file) is read from: a
+// mod's version when a mod playing has one (see core/data_files.h), else its
 // version in the current language's folder when there is one, else the shared
 // file, with one warning per file naming the translation that is missing.
 std::string LanguageDataPath(const std::string& sharedPath);

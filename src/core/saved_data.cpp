@@ -7,6 +7,8 @@
 #include "core/settings_file.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -129,7 +131,24 @@ void LoadRecord(const SavedRecord& record)
 std::string SavedDataDir;
 bool SavedDataFrozen = false;
 
-std::string SavedDataPath(const char* name) { return SavedDataDir.empty() ? name : SavedDataDir + "/" + name; }
+std::string SavedSetFolder;
+
+std::string PlayerFilePath(const char* name) { return SavedDataDir.empty() ? name : SavedDataDir + "/" + name; }
+
+std::string SavedDataPath(const char* name)
+{
+    return SavedSetFolder.empty() ? PlayerFilePath(name) : PlayerFilePath(SavedSetFolder.c_str()) + "/" + name;
+}
+
+void UseSavedSetFolder(const std::string& folder)
+{
+    SavedSetFolder = folder;
+    if (folder.empty()) return;
+    std::error_code failure;
+    const std::string dir = PlayerFilePath(folder.c_str());
+    std::filesystem::create_directories(dir, failure);
+    if (failure) std::fprintf(stderr, "Tessaroon: cannot create \"%s\"; the saved files will not be kept\n", dir.c_str());
+}
 
 bool IsKnownDifficulty(int divisor) { return divisor == 4 || divisor == 2 || divisor == 1; }
 
@@ -141,6 +160,9 @@ void LoadSavedData()
     StoryProgress = 0;
     RankTable = {};
     RemoveStaleTemporaries(SavedDataDir, {ConfigFileName, SaveFileName, RankFileName, SettingsFileName});
+    if (!SavedSetFolder.empty()) {
+        RemoveStaleTemporaries(PlayerFilePath(SavedSetFolder.c_str()), {ConfigFileName, SaveFileName, RankFileName});
+    }
     LoadRecord(RankRecord);
     LoadRecord(ConfigRecord);
     CheckDifficulty();

@@ -19,8 +19,19 @@ inline constexpr const char* RankFileName = "RankData.dat";
 // The directory of the three files; empty for the working directory.
 extern std::string SavedDataDir;
 
-// Where the saved file `name` lives: inside SavedDataDir when one is set.
+// The subfolder of SavedDataDir that keeps the saved files of the set of mods
+// playing ("modded/<ids>", see core/mod_set.h); empty for the unmodded game.
+extern std::string SavedSetFolder;
+
+// Where the saved file `name` lives: inside SavedDataDir when one is set, in
+// its subfolder for the mods playing when there are some.
 std::string SavedDataPath(const char* name);
+// Where a file of the player's own lives, shared by every set of mods
+// (Settings.json): inside SavedDataDir when one is set.
+std::string PlayerFilePath(const char* name);
+// Sets SavedSetFolder and makes the folder (a warning when it cannot be made:
+// the saved files are then kept in memory only).
+void UseSavedSetFolder(const std::string& folder);
 
 // While set, nothing is written: a replay or the title's demo plays on the
 // values in memory and leaves the player's files as they were.

@@ -21,7 +21,7 @@ void LoadSettings()
 {
     Settings = PlayerSettings{};
     KeptObject = "{}";
-    const std::string path = SavedDataPath(SettingsFileName);
+    const std::string path = PlayerFilePath(SettingsFileName);
     std::vector<uint8_t> bytes;
     switch (ReadSavedFile(path, MaxSettingsBytes, bytes)) {
     case SavedFileRead::Missing:
@@ -40,7 +40,7 @@ void LoadSettings()
 bool WriteSettings()
 {
     const std::string text = FormatSettingsText(Settings, KeptObject);
-    const std::string path = SavedDataPath(SettingsFileName);
+    const std::string path = PlayerFilePath(SettingsFileName);
     if (!ReplaceSavedFile(path, std::vector<uint8_t>(text.begin(), text.end()))) {
         NoteSavedDataFailure(path, "write");
         return false;

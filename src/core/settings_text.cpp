@@ -68,6 +68,32 @@ Json ControlsObject(const std::array<std::string, ControlSlotCount>& names)
     return object;
 }
 
+// [{"id": "stage-remix", "enabled": true}, ...]: the mods in their order.
+void ReadMods(const Json& root, std::vector<ModChoice>& mods, std::string& warning)
+{
+    const auto found = root.find("mods");
+    if (found == root.end()) return;
+    std::vector<ModChoice> read;
+    bool good = found->is_array();
+    for (auto item = good ? found->begin() : found->end(); good && item != found->end(); ++item) {
+        good = item->is_object() && item->contains("id") && (*item)["id"].is_string() &&
+               (!item->contains("enabled") || (*item)["enabled"].is_boolean());
+        if (good) read.push_back({(*item)["id"].get<std::string>(), item->value("enabled", false)});
+    }
+    if (good) {
+        mods = std::move(read);
+    } else {
+        Note(warning, "\"mods\" must be a list of {\"id\": text, \"enabled\": true or false}");
+    }
+}
+
+Json ModsArray(const std::vector<ModChoice>& mods)
+{
+    Json list = Json::array();
+    for (const ModChoice& mod : mods) list.push_back({{"id", mod.id}, {"enabled", mod.enabled}});
+    return list;
+}
+
 } // namespace
 
 PlayerSettings ParseSettingsText(const std::string& text, std::string& warning, std::string& kept)
@@ -99,6 +125,7 @@ PlayerSettings ParseSettingsText(const std::string& text, std::string& warning, 
     ReadLevel(root, "rumble", 0, 10, settings.rumbleLevel, warning);
     ReadControls(root, "keyboard", settings.keys, warning);
     ReadControls(root, "controller", settings.padButtons, warning);
+    ReadMods(root, settings.mods, warning);
     if (!warning.empty()) warning += "; those are at their defaults";
     return settings;
 }
@@ -126,6 +153,11 @@ std::string FormatSettingsText(const PlayerSettings& settings, const std::string
         } else {
             root.erase(key);
         }
+    }
+    if (settings.mods.empty()) {
+        root.erase("mods");
+    } else {
+        root["mods"] = ModsArray(settings.mods);
     }
     return root.dump(2) + "\n";
 }

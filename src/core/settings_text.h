@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/language.h"
 
@@ -16,6 +17,13 @@
 inline constexpr int ControlSlotCount = 14;
 inline constexpr const char* ControlSlotNames[ControlSlotCount] = {
     "down", "left", "right", "up", "A", "B", "C", "X", "Y", "Z", "L", "R", "11", "12",
+};
+
+// A mod the player has seen on the settings screen: its id and whether it plays.
+struct ModChoice {
+    std::string id;
+    bool enabled = false;
+    bool operator==(const ModChoice&) const = default;
 };
 
 struct PlayerSettings {
@@ -32,6 +40,8 @@ struct PlayerSettings {
     // the platform's defaults.
     std::optional<std::array<std::string, ControlSlotCount>> keys;
     std::optional<std::array<std::string, ControlSlotCount>> padButtons;
+    // The mods in the order they lie over the game, earliest first.
+    std::vector<ModChoice> mods;
 };
 
 // The file's text to settings and back. Parsing gives the defaults for what is

@@ -27,6 +27,8 @@ const HintWords& WordsOf(Hint hint)
         {u"{attack}のあとキーを押すと割り当て", "{attack}, then the new key: bind it"},
         {u"{attack}のあとボタンを押すと割り当て", "{attack}, then the new controller button: bind it"},
         {u"{down}：リプレイを選ぶ　{special}：見る", "{down}: choose a replay   {special}: watch it"},
+        {u"{up}{down}：選ぶ　{left}{right}：オン／オフ　{attack}：並べ替え", "{up}/{down}: choose   {left}/{right}: on/off   {attack}: move"},
+        {u"{up}{down}：動かす　{attack}：ここに置く", "{up}/{down}: move   {attack}: put it here"},
     };
     return words[static_cast<int>(hint)];
 }

@@ -16,6 +16,8 @@ enum class Hint {
     SettingsKeys,    // the settings screen's keyboard controls
     SettingsButtons, // the settings screen's controller controls
     HighScoreReplays,// the high-score table with replays kept
+    SettingsMods,    // the settings screen's mods
+    SettingsModMove, // the settings screen's mods, one picked up to move
 };
 
 // The hint's text, key names filled in, Shift-JIS.

@@ -24,4 +24,8 @@ std::string MenuWords(const std::u16string& text);
 // The words written for the current language: the Japanese ones, or the English.
 std::string MenuWordsIn(const std::u16string& japanese, const char* english);
 
+// UTF-8 text from outside (a mod's name) as Shift-JIS; what Shift-JIS lacks, or
+// what is not UTF-8, shows as '?'.
+std::string MenuWordsFromUtf8(const std::string& text);
+
 unsigned MenuWhite();

@@ -1,7 +1,8 @@
-// The settings screen. Every change takes effect at once; leaving the screen
-// keeps the settings in Settings.json. Two pages: the main one (sound, window,
-// language) and the controls of one device, keyboard or controller, where a
-// row takes the next key or button pressed.
+// The settings screen. Every change takes effect at once (the mods' at the
+// title); leaving the screen keeps the settings in Settings.json. The main
+// page (sound, window, language), the controls of one device, keyboard or
+// controller, where a row takes the next key or button pressed, and the mods
+// (menus/mods_page.h).
 #include "menus/settings_screen.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "menus/hints.h"
 #include "menus/menu_input.h"
 #include "menus/menu_text.h"
+#include "menus/mods_page.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
 
@@ -28,10 +30,10 @@ namespace {
 enum MainRow : int {
     MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, AutoAdvanceRow,
     RumbleRow,
-    KeyboardRow, ControllerRow, BackRow, MainRowCount,
+    KeyboardRow, ControllerRow, ModsRow, BackRow, MainRowCount,
 };
 
-enum class Page { Main, Keyboard, Controller };
+enum class Page { Main, Keyboard, Controller, Mods };
 
 // The controls page: the directions (up, down, left, right), then the bits
 // that some action is bound to, then "Restore defaults" and "Back". A button
@@ -47,7 +49,7 @@ constexpr int ValueX = 360;
 // The main page has twelve rows; the controls page at most ten (four
 // directions, four actions, restore, back).
 constexpr int RowsTop = 96;
-constexpr int RowPitch = 30;
+constexpr int RowPitch = 29;
 // Rows never smaller than the game's default size, whatever a story set.
 constexpr int SmallestRowFontSize = 16;
 constexpr int CursorX = 40;
@@ -85,17 +87,18 @@ std::string MainLabel(int row)
     case RumbleRow: return MenuWordsIn(u"コントローラーの振動", "Controller rumble");
     case KeyboardRow: return MenuWordsIn(u"キーボードの操作", "Keyboard controls");
     case ControllerRow: return MenuWordsIn(u"コントローラーの操作", "Controller controls");
+    case ModsRow: return MenuWordsIn(u"MOD", "Mods");
     default: return MenuWordsIn(u"戻る", "Back");
     }
 }
 
-// The main page's rows, in order. A page in a browser has no window to size:
-// the page sizes the game, so that row is left out there.
+// The main page's rows, in order. A page in a browser has no window to size
+// (the page sizes the game) and no mods folder, so those rows are left out there.
 std::vector<int> ShownMainRows()
 {
     std::vector<int> rows;
     for (int row = 0; row < MainRowCount; ++row) {
-        if (row != WindowRow || !PlatformInBrowser()) rows.push_back(row);
+        if ((row != WindowRow && row != ModsRow) || !PlatformInBrowser()) rows.push_back(row);
     }
     return rows;
 }
@@ -123,6 +126,7 @@ std::string MainValue(int row)
         return Settings.fitFullscreen ? MenuWordsIn(u"画面に合わせる", "Fit")
                                       : MenuWordsIn(u"くっきり（整数倍）", "Sharp (whole pixels)");
     case BackgroundRow: return OnOff(Settings.muteUnfocused);
+    case ModsRow: return ModsSummary();
     case LanguageRow: return CurrentLanguage() == Language::Japanese ? MenuWords(u"日本語") : "English";
     case AutoAdvanceRow: {
         static const char16_t* const japanese[] = {u"オフ", u"ゆっくり", u"ふつう", u"はやい"};
@@ -261,7 +265,10 @@ bool RunMainPage()
     const int step = Step();
     if (step != 0) ChangeMainValue(row, step);
     if (!MenuConfirmPressed()) return false;
-    if (row == KeyboardRow || row == ControllerRow) {
+    if (row == ModsRow) {
+        Screen.page = Page::Mods;
+        OpenModsPage();
+    } else if (row == KeyboardRow || row == ControllerRow) {
         Screen.page = row == KeyboardRow ? Page::Keyboard : Page::Controller;
         Screen.row = 0;
     } else if (row == BackRow) {
@@ -356,6 +363,15 @@ bool RunSettingsScreen()
     bool left = false;
     if (Screen.page == Page::Main) {
         left = RunMainPage();
+    } else if (Screen.page == Page::Mods) {
+        const int screenSize = FontSize();
+        SetFontSize(std::max(SystemValues[SysFontSize], SmallestRowFontSize));
+        if (RunModsPage(RowsTop, RowPitch)) {
+            Screen.page = Page::Main;
+            Screen.row = PositionOfMainRow(ModsRow);
+        }
+        SetFontSize(screenSize);
+        return false;
     } else {
         RunControlsPage();
     }

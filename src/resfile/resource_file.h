@@ -6,7 +6,9 @@
 // an archive beside it ("graphic.pac" for "graphic/..."; on disk the archive's
 // name may differ from the path in letter case), the rest of the path is looked
 // up inside that archive, with ASCII case ignored, and a miss there is a miss:
-// the loose file is not tried. Paths use "/" or "\" between folders.
+// the loose file is not tried. Paths use "/" or "\" between folders. The mod
+// folders in use are looked in the same way first, the latest first (see
+// resource_overlay.h).
 #pragma once
 
 #include <cstddef>

@@ -9,6 +9,7 @@
 #include "resfile/archive_name.h"
 #include "resfile/archive_table.h"
 #include "resfile/directory_listing.h"
+#include "resfile/resource_overlay.h"
 #include "resfile/resource_path.h"
 
 namespace {
@@ -92,17 +93,21 @@ void SetArchiveSettings(const std::string& extension, const ArchiveKey& key)
 
 namespace {
 
-bool ResolveAsWritten(const std::string& text, ResolvedResource& resolved)
+// Resolves `text` against `base`. Archives are looked for only in the folders
+// below the first `ownDepth` components of the path (0: everywhere from the
+// root), so a mod folder's paths never reach an archive outside it.
+bool ResolveAsWritten(const std::string& text, const std::string& base, size_t ownDepth, ResolvedResource& resolved)
 {
     resolved = ResolvedResource{};
-    ResourcePath path = MakeResourcePath(text, CurrentDirectory());
-    if (LastArchiveCovers(path)) {
+    ResourcePath path = MakeResourcePath(text, base);
+    const size_t ownStem = ownDepth == 0 || ownDepth > path.foldedEnds.size() ? 0 : path.foldedEnds[ownDepth - 1];
+    if (LastArchiveCovers(path) && Settings.lastStem.size() > ownStem) {
         int slot = AcquireArchive(Settings.lastFile, Settings.key);
         if (slot >= 0) return LookUpInArchive(slot, path, Settings.lastStem.size(), resolved);
     }
     // Walk the folders from the left; the first that has a usable archive
     // beside it owns the rest of the path.
-    for (size_t count = 1; count < path.components.size(); ++count) {
+    for (size_t count = std::max<size_t>(ownDepth + 1, 1); count < path.components.size(); ++count) {
         std::string file = FindArchiveOnDisk(RealPathPrefix(path, count - 1), path.components[count - 1]);
         if (file.empty()) continue;
         int slot = AcquireArchive(file, Settings.key);
@@ -114,6 +119,28 @@ bool ResolveAsWritten(const std::string& text, ResolvedResource& resolved)
     }
     resolved.loosePath = RealPathPrefix(path, path.components.size());
     return !resolved.loosePath.empty();
+}
+
+// `text` found in the game folder: a loose file that exists, or an archive entry.
+bool ResolveInGame(const std::string& text, ResolvedResource& resolved)
+{
+    return ResolveAsWritten(text, CurrentDirectory(), 0, resolved) &&
+           (resolved.archiveSlot >= 0 || IsRegularFile(resolved.loosePath));
+}
+
+// `text` found inside the mod folder `folder`: a loose file or an archive entry
+// that exists there and whose file stays inside the folder.
+bool ResolveInOverlay(const std::string& text, const std::string& folder, ResolvedResource& resolved)
+{
+    const size_t depth = MakeResourcePath("", folder).components.size();
+    if (!ResolveAsWritten(text, folder, depth, resolved)) return false;
+    if (resolved.archiveSlot >= 0) {
+        if (LiesInside(Settings.lastFile, folder)) return true;
+        ReleaseArchive(resolved.archiveSlot);
+        resolved = ResolvedResource{};
+        return false;
+    }
+    return IsRegularFile(resolved.loosePath) && LiesInside(resolved.loosePath, folder);
 }
 
 } // namespace
@@ -136,8 +163,13 @@ std::string LanguageVersionPath(const std::string& path, const std::string& fold
 bool ResolveResource(const std::string& text, ResolvedResource& resolved)
 {
     const std::string translated = LanguageVersionPath(text, LanguageFolder);
-    if (!translated.empty() && ResolveAsWritten(translated, resolved)) {
-        if (resolved.archiveSlot >= 0 || IsRegularFile(resolved.loosePath)) return true;
+    if (OverlayPathAllowed(text)) {
+        const std::vector<std::string>& overlays = ResourceOverlays();
+        for (auto folder = overlays.rbegin(); folder != overlays.rend(); ++folder) {
+            if (!translated.empty() && ResolveInOverlay(translated, *folder, resolved)) return true;
+            if (ResolveInOverlay(text, *folder, resolved)) return true;
+        }
     }
-    return ResolveAsWritten(text, resolved);
+    if (!translated.empty() && ResolveInGame(translated, resolved)) return true;
+    return ResolveAsWritten(text, CurrentDirectory(), 0, resolved);
 }

@@ -18,7 +18,8 @@ struct ResolvedResource {
     std::string loosePath;      // when archiveSlot is -1
 };
 
-// Resolves `path` against the working directory. False when an archive covers
+// Resolves `path` against the mod folders in use (see resource_overlay.h),
+// latest first, then the working directory. False when an archive covers
 // the path's folder but lacks the file: there is no fall-back to a loose file
 // then. A loose result is not checked for existence.
 bool ResolveResource(const std::string& path, ResolvedResource& resolved);

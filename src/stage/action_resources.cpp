@@ -11,6 +11,7 @@
 #include "actors/items.h"
 #include "actors/player.h"
 #include "actors/stage_objects.h"
+#include "core/data_files.h"
 #include "core/file_list.h"
 #include "core/game_state.h"
 #include "core/picture_cells.h"
@@ -122,7 +123,7 @@ bool ActionFilesPresent(std::string& error)
     for (const char* path : {"data/ActPlayer.dat", "data/ActEnemy.dat", "data/ActEffect.dat", "data/ActGimmick.dat",
                              "data/ActGimmickMove.dat"}) {
         std::error_code ignored;
-        if (!std::filesystem::exists(path, ignored)) {
+        if (!std::filesystem::exists(DataFilePath(path), ignored)) {
             error = std::string(path) + ": missing, but there are stages to play";
             return false;
         }

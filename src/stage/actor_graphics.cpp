@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/data_files.h"
 #include "core/picture_cells.h"
 #include "core/resource_registry.h"
 #include "defs/definition_file.h"
@@ -51,7 +52,7 @@ bool LoadActorGraphics(bool player, std::vector<ActorDef>& actors, std::vector<A
 {
     actors.clear();
     masks.clear();
-    const std::string path = player ? "data/ActPlayer.dat" : "data/ActEnemy.dat";
+    const std::string path = DataFilePath(player ? "data/ActPlayer.dat" : "data/ActEnemy.dat");
     if (!std::filesystem::exists(path)) return true;
     ActorFile file;
     if (!ReadDefinitionFile(path, file, error)) return false;

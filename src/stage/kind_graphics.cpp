@@ -6,6 +6,7 @@
 
 #include "actors/effects.h"
 #include "actors/stage_objects.h"
+#include "core/data_files.h"
 #include "core/picture_cells.h"
 #include "core/resource_registry.h"
 #include "defs/definition_file.h"
@@ -45,8 +46,9 @@ void PrepareGimmickKind(GimmickDef& kind, const GimmickPictureDef& picture)
 
 // A missing file is an empty list; a file that is there but broken is an error.
 template <class File>
-bool ReadIfPresent(const std::string& path, File& file, std::string& error)
+bool ReadIfPresent(const std::string& gamePath, File& file, std::string& error)
 {
+    const std::string path = DataFilePath(gamePath);
     if (!std::filesystem::exists(path)) return true;
     return ReadDefinitionFile(path, file, error);
 }

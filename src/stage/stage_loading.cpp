@@ -9,6 +9,7 @@
 #include "actors/player.h"
 #include "actors/stage_music.h"
 #include "actors/stage_objects.h"
+#include "core/data_files.h"
 #include "core/game_state.h"
 #include "defs/definition_file.h"
 #include "platform/platform.h"
@@ -49,7 +50,7 @@ void LoadMusic(int stage)
 
 } // namespace
 
-std::string StageFilePath(int stage) { return "data/ActStage" + std::to_string(stage) + ".dat"; }
+std::string StageFilePath(int stage) { return DataFilePath("data/ActStage" + std::to_string(stage) + ".dat"); }
 
 void LoadStage(int stage)
 {

@@ -9,7 +9,7 @@
 enum TitleCard : int { CardStageNumber = 0, CardCatchCopy = 1, CardName = 2, TitleCardCount = 3 };
 extern int StageTitleCards[TitleCardCount];
 
-// "data/ActStage" + stage + ".dat".
+// The file of stage `stage`: "data/ActStage" + stage + ".dat", or a mod's version of it.
 std::string StageFilePath(int stage);
 
 // The stage-start loading, once in the first frame of StageStart: the

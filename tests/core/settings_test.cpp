@@ -171,3 +171,23 @@ TEST(SettingsApply, TheCommandLineWinsForOneRun)
     EXPECT_EQ(shown.windowScale, 2);
     EXPECT_FALSE(shown.fullscreen);
 }
+
+// The mods' order and on/off round-trip; a list that is not one warns and
+// leaves the mods as they were (none).
+TEST(SettingsText, ModsRoundTripInTheirOrder)
+{
+    std::string warning, kept;
+    PlayerSettings settings;
+    settings.mods = {{"remix", true}, {"colours", false}, {"日本語", true}};
+    const PlayerSettings read = ParseSettingsText(FormatSettingsText(settings, "{}"), warning, kept);
+    EXPECT_EQ(read.mods, settings.mods);
+    EXPECT_EQ(warning, "");
+    EXPECT_EQ(ParseSettingsText(R"({"mods": [{"id": "a"}]})", warning, kept).mods, (std::vector<ModChoice>{{"a", false}}))
+        << "off unless said";
+    for (const char* bad : {R"({"mods": {"id": "a"}})", R"({"mods": [{"id": 1}]})", R"({"mods": ["a"]})",
+                            R"({"mods": [{"id": "a", "enabled": "yes"}]})"}) {
+        EXPECT_TRUE(ParseSettingsText(bad, warning, kept).mods.empty()) << bad;
+        EXPECT_NE(warning.find("\"mods\""), std::string::npos) << bad;
+    }
+    EXPECT_EQ(FormatSettingsText(PlayerSettings{}, "{}").find("mods"), std::string::npos) << "no mods: no key";
+}

@@ -250,8 +250,8 @@ TEST_F(ConfigScreenTest, TheSettingsRowOpensTheSettingsScreenAndBackReturns)
     Press(ButtonA);
     EXPECT_TRUE(ConfigScreen.inSettings);
     EXPECT_EQ(PlayMode, PlayConfiguration);
-    // The settings screen's last row leaves it, keeping the settings.
-    for (int i = 0; i < 11; ++i) Press(D);
+    // The settings screen's last row (up from the first) leaves it, keeping the settings.
+    Press(U);
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     EXPECT_EQ(ConfigScreen.row, ConfigSettingsRow) << "back where it was";

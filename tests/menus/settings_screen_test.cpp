@@ -10,6 +10,7 @@
 #include "core/input.h"
 #include "core/language.h"
 #include "core/language_choice.h"
+#include "core/mod_set.h"
 #include "core/settings_apply.h"
 #include "core/settings_file.h"
 #include "menus/config_screen.h"
@@ -29,7 +30,7 @@ constexpr int L = ButtonLeft;
 // Where the screen draws: the first row's label, the values, and the rows'
 // pitch (the controls pages set their rows as the main page does).
 constexpr int LabelX = 64, FirstRowY = 96;
-constexpr int ValueX = 360, FirstControlY = 96, RowPitch = 30;
+constexpr int ValueX = 360, FirstControlY = 96, RowPitch = 29;
 
 class SettingsScreenTest : public MenuGame {
 protected:
@@ -277,3 +278,56 @@ TEST_F(SettingsScreenTest, TheControllerPageBindsButtonsAndLeavesTheKeyboardAlon
 }
 
 } // namespace
+
+namespace {
+
+FoundMod FoundModNamed(const std::string& id, const std::string& name)
+{
+    return FoundMod{"/mods/" + id, ModManifest{id, name, "1.0", "", "1.0"}};
+}
+
+} // namespace
+
+// The Mods row: its summary, each mod found on or off with left and right, one
+// picked up and moved, a choice for a mod not found kept but not shown, and
+// Back keeping the order and the switches; the mods playing stay until the title.
+TEST_F(SettingsScreenTest, TheModsRowTurnsModsOnAndOffAndOrdersThem)
+{
+    Mods = ModSession{};
+    Mods.found = {FoundModNamed("remix", "Stage remix"), FoundModNamed("colours", "Recolour")};
+    Settings.mods = {{"remix", false}, {"gone", true}, {"colours", true}};
+    Mods.playing = {"colours"};
+    ApplyLanguage(Language::English);
+    const int modsY = FirstRowY + 10 * RowPitch;
+    EXPECT_EQ(TextDrawnAt(LabelX, modsY), "Mods");
+    EXPECT_EQ(TextDrawnAt(ValueX, modsY), "1 of 2 on") << "the mod not found is not counted";
+    Down(10);
+    Press(ButtonA);
+    std::vector<std::string> labels;
+    for (const DrawnText& text : TextsOfFrame(0)) {
+        if (text.x == LabelX) labels.push_back(text.text);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Stage remix 1.0", "Recolour 1.0", "Back",
+                                                "Changes take effect back at the title"}));
+    Press(R);  // remix on
+    Down(1);
+    Press(L);  // colours off
+    Press(ButtonA);  // colours picked up
+    EXPECT_EQ(TextDrawnAt(400, FirstRowY + RowPitch), "Moving");
+    Press(U);  // ... above remix
+    Press(ButtonA);  // and put down
+    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY), "Recolour 1.0");
+    EXPECT_EQ(Settings.mods, (std::vector<ModChoice>{{"colours", false}, {"gone", true}, {"remix", true}}));
+    EXPECT_EQ(Mods.playing, (std::vector<std::string>{"colours"})) << "until the title";
+    EXPECT_TRUE(ModChoiceChanged());
+    Down(2);  // Back to the main page, its Mods row
+    Press(ButtonA);
+    EXPECT_EQ(TextDrawnAt(ValueX, modsY), "1 of 2 on");
+    Down(1);  // Back
+    Press(ButtonA);
+    EXPECT_FALSE(ConfigScreen.inSettings);
+    const std::string file = ReadFileBytes(SettingsFileName);
+    EXPECT_NE(file.find(R"("id": "colours")"), std::string::npos) << file;
+    EXPECT_LT(file.find(R"("id": "colours")"), file.find(R"("id": "remix")")) << file;
+    Mods = ModSession{};
+}

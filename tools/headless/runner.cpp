@@ -5,6 +5,7 @@
 #include "app/game_location.h"
 #include "app/replay_session.h"
 #include "core/replay_file.h"
+#include "core/mod_set.h"
 #include "core/replay_store.h"
 #include "command_line.h"
 #include "input_script.h"
@@ -21,6 +22,7 @@ const char* const HeadlessUsage =
     "                          [--shot FRAME:FILE.png]... [--state FILE.json] [--pictures cheapest|blended]\n"
     "                          [--lang ja|en] [--record FILE.tsr] [--stage N | --story-stage N] [--at X,Y]\n"
     "                          [--controller xbox|playstation|nintendo|unmapped] [--dev-source DIR]\n"
+    "                          [--mod DIR]...\n"
     "       tessaroon-headless [--game DIR] --replay FILE.tsr [--shot FRAME:FILE.png]... [--state FILE.json]\n"
     "Without --game it plays what `tessaroon` would: the game in the working directory, else the\n"
     "installed one with its saved files in $XDG_DATA_HOME/tessaroon.\n"
@@ -34,7 +36,8 @@ const char* const HeadlessUsage =
     "presses with pad-a, pad-b, pad-start, ...; \"unmapped\" is one SDL knows only through a mapping file.\n"
     "--dev-source DIR plays as `tessaroon --dev-source DIR`: the input script's word f5 (\"120 f5\")\n"
     "presses the reload key, which compiles DIR's definition sources into the game's data/ and\n"
-    "reloads the stage being played.\n";
+    "reloads the stage being played.\n"
+    "--mod DIR plays the mod in DIR over the game (again for more, the last on top), as `tessaroon` does.\n";
 
 namespace {
 
@@ -96,6 +99,8 @@ bool TakeHeadlessArgument(const std::string& flag, const std::string& value, Hea
         return TakeStartArgument(flag, value, options.start, error);
     } else if (flag == "--dev-source") {
         options.devSource = Absolute(value);
+    } else if (flag == "--mod") {
+        options.modDirs.push_back(Absolute(value));
     } else if (flag == "--input") {
         options.inputFile = Absolute(value);
     } else if (flag == "--state") {
@@ -179,7 +184,9 @@ int RunHeadless(const HeadlessOptions& options)
         return RefuseReplay(options.replayFile, error);
     }
 
-    // Checked in the game's directory, before anything of the game starts.
+    // Checked in the game's directory, with the mods it will play, before anything of the game starts.
+    Mods.runDirs = options.modDirs;
+    if (!options.replayFile.empty()) ChooseMods();
     if (!options.replayFile.empty() && !(error = ReplayMismatch(replay)).empty()) {
         return RefuseReplay(options.replayFile, error);
     }
@@ -214,7 +221,7 @@ int RunHeadless(const HeadlessOptions& options)
             SetScriptedInput(input.mask, input.escape);
             SetScriptedPadButtons(input.padButtons);
             if (input.reload && input.frame == frame) SetScriptedWindowNews(WindowNews{.reloadAsked = true});
-            running = RunFrame();
+            running = RunFrame() && RestartForChangedMods(config) == ExitOrderly;
             for (const auto& [shotFrame, path] : options.shots) {
                 if (shotFrame == frame && !SavePresentedScreen(path)) {
                     std::cerr << "tessaroon-headless: cannot write " << path << "\n";

@@ -26,6 +26,7 @@ struct HeadlessOptions {
     std::optional<ControllerFamily> controller;         // --controller: a virtual one plugged in
     bool unmappedController = false;                    // --controller unmapped
     std::string devSource;                              // --dev-source: the script's f5 compiles it and reloads
+    std::vector<std::string> modDirs;                   // --mod DIR, repeatable, absolute
 };
 
 // Parses the command line. False with `error` on bad arguments.
