@@ -96,6 +96,8 @@ PlayerSettings ParseSettingsText(const std::string& text, std::string& warning, 
     ReadSwitch(root, "fitFullscreen", settings.fitFullscreen, warning);
     ReadSwitch(root, "muteInBackground", settings.muteUnfocused, warning);
     ReadLevel(root, "autoAdvance", 0, 3, settings.autoAdvance, warning);
+    ReadSwitch(root, "titleDemo", settings.titleDemo, warning);
+    ReadLevel(root, "runTimer", 0, 2, settings.runTimer, warning);
     ReadControls(root, "keyboard", settings.keys, warning);
     ReadControls(root, "controller", settings.padButtons, warning);
     if (!warning.empty()) warning += "; those are at their defaults";
@@ -118,6 +120,8 @@ std::string FormatSettingsText(const PlayerSettings& settings, const std::string
     root["fitFullscreen"] = settings.fitFullscreen;
     root["muteInBackground"] = settings.muteUnfocused;
     root["autoAdvance"] = settings.autoAdvance;
+    root["titleDemo"] = settings.titleDemo;
+    root["runTimer"] = settings.runTimer;
     for (const auto& [key, names] : {std::pair{"keyboard", &settings.keys}, std::pair{"controller", &settings.padButtons}}) {
         if (*names) {
             root[key] = ControlsObject(**names);

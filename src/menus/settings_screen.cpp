@@ -13,6 +13,7 @@
 #include "core/control_binding.h"
 #include "core/input.h"
 #include "core/language_choice.h"
+#include "core/run_timer.h"
 #include "core/settings_apply.h"
 #include "core/settings_file.h"
 #include "menus/hints.h"
@@ -24,8 +25,9 @@
 namespace {
 
 enum MainRow : int {
-    MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, AutoAdvanceRow, KeyboardRow,
-    ControllerRow, BackRow, MainRowCount,
+    MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, AutoAdvanceRow,
+    TitleDemoRow, RunTimerRow,
+    KeyboardRow, ControllerRow, BackRow, MainRowCount,
 };
 
 enum class Page { Main, Keyboard, Controller };
@@ -41,10 +43,10 @@ constexpr int WaitMs = 5000;
 
 constexpr int LabelX = 64;
 constexpr int ValueX = 360;
-// The main page has eleven rows; the controls page at most ten (four
+// The main page has thirteen rows; the controls page at most ten (four
 // directions, four actions, restore, back).
-constexpr int RowsTop = 104;
-constexpr int RowPitch = 32;
+constexpr int RowsTop = 84;
+constexpr int RowPitch = 28;
 // Rows never smaller than the game's default size, whatever a story set.
 constexpr int SmallestRowFontSize = 16;
 constexpr int CursorX = 40;
@@ -79,6 +81,8 @@ std::string MainLabel(int row)
     case BackgroundRow: return MenuWordsIn(u"裏にあるときは消音", "Mute in the background");
     case LanguageRow: return MenuWordsIn(u"言語", "Language");
     case AutoAdvanceRow: return MenuWordsIn(u"ストーリーの自動送り", "Story auto-advance");
+    case TitleDemoRow: return MenuWordsIn(u"タイトルのデモ", "Title demo");
+    case RunTimerRow: return MenuWordsIn(u"タイマー", "Timer");
     case KeyboardRow: return MenuWordsIn(u"キーボードの操作", "Keyboard controls");
     case ControllerRow: return MenuWordsIn(u"コントローラーの操作", "Controller controls");
     default: return MenuWordsIn(u"戻る", "Back");
@@ -125,6 +129,13 @@ std::string MainValue(int row)
         static const char* const english[] = {"Off", "Slow", "Normal", "Fast"};
         const int speed = Settings.autoAdvance;
         return Stepper(MenuWordsIn(japanese[speed], english[speed]), speed > 0, speed < 3);
+    }
+    case TitleDemoRow: return OnOff(Settings.titleDemo);
+    case RunTimerRow: {
+        static const char16_t* const japanese[] = {u"オフ", u"ステージ", u"通し"};
+        static const char* const english[] = {"Off", "Stage", "Whole run"};
+        const int shown = Settings.runTimer;
+        return Stepper(MenuWordsIn(japanese[shown], english[shown]), shown > RunTimerOff, shown < RunTimerRun);
     }
     default: return {};
     }
@@ -231,6 +242,8 @@ void ChangeMainValue(int row, int step)
     case FitRow: Settings.fitFullscreen = !Settings.fitFullscreen; break;
     case BackgroundRow: Settings.muteUnfocused = !Settings.muteUnfocused; break;
     case AutoAdvanceRow: Settings.autoAdvance = std::clamp(Settings.autoAdvance + step, 0, 3); break;
+    case TitleDemoRow: Settings.titleDemo = !Settings.titleDemo; break;
+    case RunTimerRow: Settings.runTimer = std::clamp(Settings.runTimer + step, int{RunTimerOff}, int{RunTimerRun}); break;
     case LanguageRow:
         Settings.language = step < 0 ? Language::Japanese : Language::English;
         ApplyLanguage(*Settings.language);
@@ -254,7 +267,7 @@ bool RunMainPage()
     } else if (row == BackRow) {
         WriteSettings();
         return true;
-    } else if (row == FullscreenRow || row == FitRow || row == BackgroundRow) {
+    } else if (row == FullscreenRow || row == FitRow || row == BackgroundRow || row == TitleDemoRow) {
         ChangeMainValue(row, 1);  // a switch flips on confirm too
     }
     return false;

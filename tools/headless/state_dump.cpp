@@ -5,6 +5,7 @@
 #include "actors/items.h"
 #include "actors/player.h"
 #include "adventure/scenario_player.h"
+#include "app/title_demo.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "stage/action_flow.h"
@@ -58,5 +59,6 @@ std::string GameStateJson(int frame, int exitCode)
     state["items"] = items;
     state["adventureStep"] = AdventureStep;
     state["fadeMode"] = FadeMode;
+    state["demo"] = DemoPlaying() ? 1 : 0;
     return state.dump(2) + "\n";
 }
