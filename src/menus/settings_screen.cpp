@@ -45,8 +45,8 @@ constexpr int LabelX = 64;
 constexpr int ValueX = 360;
 // The main page has thirteen rows; the controls page at most ten (four
 // directions, four actions, restore, back).
-constexpr int RowsTop = 84;
-constexpr int RowPitch = 28;
+constexpr int RowsTop = 102;
+constexpr int RowPitch = 26;
 // Rows never smaller than the game's default size, whatever a story set.
 constexpr int SmallestRowFontSize = 16;
 constexpr int CursorX = 40;

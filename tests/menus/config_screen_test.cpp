@@ -251,7 +251,7 @@ TEST_F(ConfigScreenTest, TheSettingsRowOpensTheSettingsScreenAndBackReturns)
     EXPECT_TRUE(ConfigScreen.inSettings);
     EXPECT_EQ(PlayMode, PlayConfiguration);
     // The settings screen's last row leaves it, keeping the settings.
-    for (int i = 0; i < 10; ++i) Press(D);
+    for (int i = 0; i < 12; ++i) Press(D);
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     EXPECT_EQ(ConfigScreen.row, ConfigSettingsRow) << "back where it was";

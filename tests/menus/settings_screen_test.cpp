@@ -27,8 +27,8 @@ constexpr int L = ButtonLeft;
 
 // Where the screen draws: the first row's label, the values, and the rows'
 // pitch (the controls pages set their rows as the main page does).
-constexpr int LabelX = 64, FirstRowY = 104;
-constexpr int ValueX = 360, FirstControlY = 104, RowPitch = 32;
+constexpr int LabelX = 64, FirstRowY = 102;
+constexpr int ValueX = 360, FirstControlY = 102, RowPitch = 26;
 
 class SettingsScreenTest : public MenuGame {
 protected:
@@ -84,7 +84,7 @@ TEST_F(SettingsScreenTest, LevelsChangeAtOnceAndBackKeepsThem)
     EXPECT_EQ(Settings.musicLevel, 9);
     EXPECT_EQ(Settings.effectsLevel, 0);
     EXPECT_EQ(MixerEffectsVolume(), 0) << "applied at once";
-    Down(9);  // Back
+    Down(11);  // Back
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     const std::string file = ReadFileBytes(SettingsFileName);
@@ -105,15 +105,42 @@ TEST_F(SettingsScreenTest, TheAutoAdvanceRowStepsFromOffToFastAndBackKeepsIt)
     }
     EXPECT_EQ(Settings.autoAdvance, 3) << "no faster than fast";
     Press(ButtonLeft);
-    Down(3);  // Back
+    Down(5);  // Back
     Press(ButtonA);
     EXPECT_NE(ReadFileBytes(SettingsFileName).find("\"autoAdvance\": 2"), std::string::npos);
+}
+
+// The title demo's switch and the timer's three choices, kept on leaving.
+TEST_F(SettingsScreenTest, TheTitleDemoFlipsAndTheTimerStepsFromOffToTheWholeRun)
+{
+    ApplyLanguage(Language::English);
+    Down(8);  // Title demo
+    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY + 8 * RowPitch), "Title demo");
+    Press(ButtonA);
+    EXPECT_FALSE(Settings.titleDemo) << "confirm flips the switch";
+    Press(R);
+    EXPECT_TRUE(Settings.titleDemo) << "left or right flip it too";
+    Press(L);
+    Down(1);  // Timer
+    const std::vector<std::string> shown = {"Off", "Stage", "Whole run", "Whole run"};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_NE(TextDrawnAt(ValueX, FirstRowY + 9 * RowPitch).find(shown[i]), std::string::npos)
+            << TextDrawnAt(ValueX, FirstRowY + 9 * RowPitch);
+        Press(R);
+    }
+    EXPECT_EQ(Settings.runTimer, 2) << "no further than the whole run";
+    Press(L);
+    Down(3);  // Back
+    Press(ButtonA);
+    const std::string file = ReadFileBytes(SettingsFileName);
+    EXPECT_NE(file.find("\"titleDemo\": false"), std::string::npos) << file;
+    EXPECT_NE(file.find("\"runTimer\": 1"), std::string::npos) << file;
 }
 
 TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsComeBack)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(8);  // Keyboard controls
+    Down(10);  // Keyboard controls
     Press(ButtonA);
     Down(5);  // bit 0x20: jump
     Press(ButtonA);
@@ -143,7 +170,7 @@ TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsC
 TEST_F(SettingsScreenTest, ControlsListTheDirectionsInOrderThenOnlyTheActionsInUse)
 {
     ApplyLanguage(Language::English);
-    Down(9);  // Controller controls
+    Down(11);  // Controller controls
     Press(ButtonA);
     std::vector<std::string> labels;
     for (const DrawnText& text : TextsOfFrame(0)) {
@@ -155,7 +182,7 @@ TEST_F(SettingsScreenTest, ControlsListTheDirectionsInOrderThenOnlyTheActionsInU
 
     Press(ButtonA);  // the first row takes the next button pressed
     const std::vector<DrawnText> waitingFrame = TextsOfFrame(0);
-    const DrawnText* waiting = TextAt(waitingFrame, 360, 104);
+    const DrawnText* waiting = TextAt(waitingFrame, 360, FirstControlY);
     ASSERT_NE(waiting, nullptr);
     EXPECT_EQ(waiting->text, "Press a button...");
     ApplyLanguage(Language::Japanese);
@@ -184,7 +211,7 @@ TEST_F(SettingsScreenTest, TheLanguageRowSwitchesWordsAndPicturesAtOnceAndBackSa
     EXPECT_FALSE(Same(PixelShown(5, 5), english)) << "and back in Japanese";
 
     Press(R);
-    Down(4);  // Back
+    Down(6);  // Back
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     const std::string file = ReadFileBytes(SettingsFileName);
@@ -205,7 +232,7 @@ TEST_F(SettingsScreenTest, TheFullscreenRowFlipsAtOnceOverTheCommandLinesChoice)
     EXPECT_FALSE(CurrentDisplayChoice().fullscreen) << "left or right flip it too";
     Press(R);
     EXPECT_TRUE(CurrentDisplayChoice().fullscreen);
-    Down(7);  // Back
+    Down(9);  // Back
     Press(ButtonA);
     const std::string file = ReadFileBytes(SettingsFileName);
     EXPECT_NE(file.find("\"fullscreen\": true"), std::string::npos) << file;
@@ -214,7 +241,7 @@ TEST_F(SettingsScreenTest, TheFullscreenRowFlipsAtOnceOverTheCommandLinesChoice)
 TEST_F(SettingsScreenTest, ARowWaitingForAKeyGivesUpAfterFiveSecondsAndBindsNothing)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(8);  // Keyboard controls
+    Down(10);  // Keyboard controls
     Press(ButtonA);
     const std::string bound = TextDrawnAt(ValueX, FirstControlY);
     ASSERT_EQ(bound, KeyName(defaults.keys[3]));  // the first row is Up
@@ -238,7 +265,7 @@ TEST_F(SettingsScreenTest, ARowWaitingForAKeyGivesUpAfterFiveSecondsAndBindsNoth
 TEST_F(SettingsScreenTest, TheControllerPageBindsButtonsAndLeavesTheKeyboardAlone)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(9);  // Controller controls
+    Down(11);  // Controller controls
     Press(ButtonA);
     Down(5);  // Up, Down, Left, Right, Attack, then Jump: bit 0x20
     Press(ButtonA);
