@@ -18,12 +18,13 @@ trap 'rm -rf "$work"' EXIT
 
 # shoot NAME PROGRESS SCRIPT FRAME [runner arguments...]: docs/NAME.png, FRAME
 # of SCRIPT played on a fresh copy whose saved story progress is PROGRESS (-
-# for none).
+# for none), and whose Settings.json is $settings when that is set.
 shoot() {
   local name="$1" progress="$2" script="$3" frame="$4"
   shift 4
   rm -rf "$work/game"
   game_copy "$build/game" "$work/game" copy
+  [ -z "${settings:-}" ] || echo "$settings" > "$work/game/Settings.json"
   [ "$progress" = - ] || printf '%b\000\000\000' "\\$(printf '%03o' "$progress")" > "$work/game/SaveData.dat"
   "$headless" --game "$work/game" --seed 1 --frame-ms 16 --frames "$((frame + 1))" --input "$script" \
     --shot "$frame:$here/$name.png" "$@"
@@ -48,3 +49,6 @@ shoot pause - "$inputs/pause.txt" 1520 --lang en
 shoot settings - "$inputs/settings.txt" 120 --lang en
 shoot history - "$inputs/reader.txt" 130 --lang en
 shoot skip - "$inputs/reader.txt" 260 --lang en
+# The title left alone: the demo of stage 1 under its caption.
+shoot demo - "$inputs/idle.txt" 1735 --lang en
+settings='{"runTimer": 1}' shoot timer - "$proofs/stages_stage1.txt" 2700 --lang en

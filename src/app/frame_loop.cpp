@@ -5,12 +5,14 @@
 #include "app/replay_session.h"
 #include "app/replay_watch.h"
 #include "app/scenes.h"
+#include "app/title_demo.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/settings_apply.h"
 #include "stage/pause_menu.h"
+#include "stage/run_timing.h"
 
 namespace {
 constexpr int FramePeriodMs = 16;
@@ -18,6 +20,7 @@ constexpr int FramePeriodMs = 16;
 
 bool RunFrame()
 {
+    UpdateTitleDemo();
     // A replay plays its recorded frame in place of the machine's clock and input.
     ReplayFrame played;
     const bool replaying = BeginReplayFrame(played);
@@ -39,15 +42,18 @@ bool RunFrame()
     // The quit item takes effect at the end of the frame after the one that chose it.
     const int notedPlayMode = PlayMode;
 
-    const bool escape = replaying ? played.escape : EscapeDown();
+    const bool escape = replaying ? played.escape : EscapeForFrame();
     NoteReplayFrame({Input.current, escape, news.focusLost, ElapsedMs});
+    NoteTitleIdle(Input.current != 0 || escape);
     if (escape) return false;
 
     RunSceneWork(notedPlayMode);
+    CountRunTime();
 
     if (Paused == 0) {
         DrawFadeOverlay();
         DrawDevNotice();
+        DrawDemoCaption();
         if (Watching()) {
             // Kept without the bar, for the frames the watcher pauses on.
             KeepDrawnScreen();

@@ -1,5 +1,6 @@
 #include "app/replay_session.h"
 
+#include "adventure/scenario_player.h"
 #include "app/replay_state.h"
 #include "core/clock.h"
 #include "core/fade.h"
@@ -13,6 +14,7 @@
 #include "core/saved_file.h"
 #include "menus/title_menu.h"
 #include "platform/platform.h"
+#include "world/action_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +34,8 @@ struct Recorder {
     RecordTo to = RecordTo::Nothing;
     std::string where;
     bool inRun = false;
+    // A game started straight into a stage begins its run on its first frame, not on the title.
+    bool sawFrame = false;
     Replay replay;
     RankDate rankDate;     // the row the run's score made, when it made one
     bool madeRow = false;
@@ -47,6 +51,9 @@ struct Playback {
 
 Recorder Recording;
 Playback Played;
+// Where runs were recorded before a replay began to play, for ResumeRecordingRuns.
+RecordTo SuspendedTo = RecordTo::Nothing;
+std::string SuspendedWhere;
 
 bool RunMode(int mode) { return mode == PlayStagesOnly || mode == PlayStory; }
 
@@ -71,6 +78,7 @@ ReplayStart CurrentStart()
     start.fadeCount = Fade.count;
     start.fadeLastCompleted = Fade.lastCompleted;
     start.titleCursor = TitleMenu.cursor;
+    start.stageIndex = StageIndex;
     return start;
 }
 
@@ -94,6 +102,10 @@ void PutStart(const ReplayStart& start)
     Fade.count = start.fadeCount;
     Fade.lastCompleted = start.fadeLastCompleted;
     TitleMenu.cursor = start.titleCursor;
+    StageIndex = start.stageIndex;
+    // A run that began straight in a stage, or in its scene, begins by loading it.
+    if (Scene == SceneAction) ActionState = ActionLoadStage;
+    if (Scene == SceneAdventure) AdventureStep = AdventureLoadScenario;
 }
 
 void NoteRankRow()
@@ -154,6 +166,14 @@ void RecordRunsIntoFile(const std::string& path)
 }
 void StopRecordingRuns() { Recording = Recorder{}; }
 
+void ResumeRecordingRuns()
+{
+    Recording = Recorder{};
+    Recording.to = SuspendedTo;
+    Recording.where = SuspendedWhere;
+    Recording.sawFrame = true;
+}
+
 std::string ReplayMismatch(const Replay& replay)
 {
     if (replay.gameVersion != ReplayGameVersion) {
@@ -166,6 +186,8 @@ std::string ReplayMismatch(const Replay& replay)
 
 void StartPlayback(const Replay& replay)
 {
+    SuspendedTo = Recording.to;
+    SuspendedWhere = Recording.where;
     StopRecordingRuns();
     SavedDataFrozen = true;
     Played = Playback{};
@@ -195,7 +217,8 @@ bool BeginReplayFrame(ReplayFrame& played)
         NoteRankRow();  // the last frame of the run may have made it
         EndRun();
     }
-    if (!Recording.inRun && Scene == SceneTitle && RunMode(PlayMode)) BeginRun();
+    if (!Recording.inRun && (Scene == SceneTitle || !Recording.sawFrame) && RunMode(PlayMode)) BeginRun();
+    Recording.sawFrame = true;
     return false;
 }
 

@@ -21,6 +21,8 @@ extern const char* const ReplayGameVersion;
 void RecordRunsIntoFolder(const std::string& dir);
 void RecordRunsIntoFile(const std::string& path);
 void StopRecordingRuns();
+// After a replay played: records again where runs were recorded before it began.
+void ResumeRecordingRuns();
 
 // Why a replay cannot be played against this game and its content, in the
 // game's directory (empty when it can).

@@ -34,14 +34,20 @@ struct WatchState {
 
 WatchState Watch;
 
-// Back to the title as the player left it: the saved files read again (the run
-// changed only memory), the player's language, a fresh start on the menu.
 void StopWatching()
 {
     Watch.active = false;
+    LeavePlaybackForTitle(Watch.language, Watch.returnMode);
+    RecordRunsIntoFolder(ReplayDirectory());
+}
+
+} // namespace
+
+void LeavePlaybackForTitle(Language language, int titlePage)
+{
     EndReplays();
     LoadSavedData();
-    if (CurrentLanguage() != Watch.language) ApplyLanguage(Watch.language);
+    if (CurrentLanguage() != language) ApplyLanguage(language);
     StopStageMusic();
     ResetSequences();
     ResetForNewGame();
@@ -52,15 +58,14 @@ void StopWatching()
     HighScoreStep = 0;
     SetFontSize(SystemValues[SysFontSize]);
     TitleMenu.fadedIn = false;
+    // The run's clock stood where its recorded frame times took it: the title's counts on from now.
+    SetClockTick(MillisecondTick());
     // The press that left the replay is still down: the title must not take it as a choice.
     Input = InputMasks{};
     Input.previous = ReadButtonMask();
     Scene = SceneTitle;
-    PlayMode = Watch.returnMode;
-    RecordRunsIntoFolder(ReplayDirectory());
+    PlayMode = titlePage;
 }
-
-} // namespace
 
 bool ReadWatchableReplay(const std::string& path, Replay& replay, std::string& why)
 {

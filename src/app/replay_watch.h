@@ -6,12 +6,17 @@
 
 #include <string>
 
+#include "core/language.h"
 #include "core/replay_file.h"
 
-// Reads and checks the replay, then starts it; false with `why` when it cannot be watched.
 // Reads the replay and checks it against this game (in its directory). False
 // with `why` ("damaged or cut off", "recorded against other game content", ...).
 bool ReadWatchableReplay(const std::string& path, Replay& replay, std::string& why);
+
+// Ends the replay being played and puts play back on the title page
+// `titlePage` as the player left it: the saved files read again (the run
+// changed only memory), the player's language, a fresh start on the menu.
+void LeavePlaybackForTitle(Language language, int titlePage);
 
 // `returnMode` is the title page to come back to (the menu, or the high-score table).
 bool StartWatching(const std::string& path, std::string& why, int returnMode);

@@ -9,6 +9,7 @@
 #include "core/replay_file.h"
 #include "adventure/scenario_player.h"
 #include "app/start_at.h"
+#include "app/title_demo.h"
 #include "core/clock.h"
 #include "core/fade.h"
 #include "core/game_state.h"
@@ -21,11 +22,13 @@
 #include "core/sequence.h"
 #include "core/settings_apply.h"
 #include "core/settings_file.h"
+#include "core/stage_bests.h"
 #include "defs/common_file_table.h"
 #include "menus/ending.h"
 #include "menus/title_menu.h"
 #include "resfile/resource_file.h"
 #include "stage/action_resources.h"
+#include "stage/run_timing.h"
 #include "stage/sequences.h"
 
 #include <cstdio>
@@ -60,6 +63,9 @@ void ResetForStart()
     SequenceTimer = 0;
     TitleMenu = TitleMenuState{};
     AdventureStep = AdventureStageSelect;
+    RunTime = RunTimes{};
+    LastStageTime = StageTimeResult{};
+    ResetTitleDemo();
 }
 
 // The language decides which files the pictures come from.
@@ -112,6 +118,7 @@ int StartGame(const PlatformConfig& config)
     LoadCommonResources(table);
 
     LoadSavedData();
+    LoadStageBests();
     LoadTitleGraphics();
     LoadEndingPicture();
     if (!LoadActionResources()) return stop(ActionResourceError);

@@ -76,7 +76,7 @@ struct Reader {
 };
 
 template <class Io>
-void VisitStart(Io& io, ReplayStart& start)
+void VisitStart(Io& io, ReplayStart& start, unsigned version)
 {
     io.Field(start.mode);
     io.Field(start.scene);
@@ -94,6 +94,7 @@ void VisitStart(Io& io, ReplayStart& start)
     io.Field(start.fadeCount);
     io.Field(start.fadeLastCompleted);
     io.Field(start.titleCursor);
+    if (version >= 2) io.Field(start.stageIndex);
 }
 
 int32_t PackedInput(const ReplayFrame& frame)
@@ -167,7 +168,7 @@ std::vector<uint8_t> EncodeReplay(const Replay& replay)
     out.U64(replay.randomState);
     out.U64(replay.randomIncrement);
     ReplayStart start = replay.start;
-    VisitStart(out, start);
+    VisitStart(out, start, ReplayFileVersion);
     out.U32(replay.endChecksum);
     out.U32(static_cast<uint32_t>(replay.frames.size()));
     WriteRuns(out, replay.frames, [](const ReplayFrame& f) { return static_cast<uint32_t>(PackedInput(f)); });
@@ -184,9 +185,9 @@ bool DecodeReplay(const std::vector<uint8_t>& bytes, Replay& replay, std::string
         return false;
     }
     const unsigned version = bytes[4] | (bytes[5] << 8);
-    if (version != ReplayFileVersion) {
-        why = "file version " + std::to_string(version) + ", this game reads version " +
-              std::to_string(ReplayFileVersion);
+    if (version < OldestReplayFileVersion || version > ReplayFileVersion) {
+        why = "file version " + std::to_string(version) + ", this game reads versions " +
+              std::to_string(OldestReplayFileVersion) + " to " + std::to_string(ReplayFileVersion);
         return false;
     }
     if (bytes.size() < 10) {
@@ -210,7 +211,7 @@ bool DecodeReplay(const std::vector<uint8_t>& bytes, Replay& replay, std::string
     replay.contentChecksum = in.U32();
     replay.randomState = in.U64();
     replay.randomIncrement = in.U64();
-    VisitStart(in, replay.start);
+    VisitStart(in, replay.start, version);
     replay.endChecksum = in.U32();
     const uint32_t frameCount = in.U32();
     // Every run takes at least two bytes, so a count the rest cannot hold is refused before allocating.

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
-inline constexpr uint16_t ReplayFileVersion = 1;
+// Version 2 adds the stage a run started in; a version 1 file started on the title.
+inline constexpr uint16_t ReplayFileVersion = 2;
+inline constexpr uint16_t OldestReplayFileVersion = 1;
 inline constexpr const char* ReplayExtension = ".tsr";
 
 // What the run started from: everything the title leaves behind that the run
@@ -38,6 +40,7 @@ struct ReplayStart {
     int32_t fadeCount = 0;
     int32_t fadeLastCompleted = 0;
     int32_t titleCursor = 0;
+    int32_t stageIndex = 0;      // the stage a run started straight into plays (version 2 on)
 };
 
 struct ReplayFrame {

@@ -97,13 +97,7 @@ bool WriteRecord(const SavedRecord& record)
     if (SavedDataFrozen) return true;
     FieldWriter writer;
     record.write(writer);
-    const std::string path = SavedDataPath(record.name);
-    if (!ReplaceSavedFile(path, writer.bytes)) {
-        NoteSavedDataFailure(path, "write");
-        return false;
-    }
-    NoteSavedDataSuccess();
-    return true;
+    return WriteSavedFile(SavedDataPath(record.name), writer.bytes);
 }
 
 // A missing file is created from memory, which then already holds what the

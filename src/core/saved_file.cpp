@@ -106,3 +106,13 @@ void NoteSavedDataFailure(const std::string& name, const std::string& what)
 }
 
 void NoteSavedDataSuccess() { FailureWarned = false; }
+
+bool WriteSavedFile(const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    if (!ReplaceSavedFile(name, bytes)) {
+        NoteSavedDataFailure(name, "write");
+        return false;
+    }
+    NoteSavedDataSuccess();
+    return true;
+}

@@ -22,6 +22,10 @@ bool ReplaceSavedFile(const std::string& name, const std::vector<uint8_t>& bytes
 // at the directory. Those of a running game stay.
 void RemoveStaleTemporaries(const std::string& dir, const std::vector<std::string>& names);
 
+// ReplaceSavedFile, with the failure noted (NoteSavedDataFailure) or the
+// success (NoteSavedDataSuccess). False when it failed.
+bool WriteSavedFile(const std::string& name, const std::vector<uint8_t>& bytes);
+
 // Notes a failed read or write of saved data. The first failure after a good
 // write (or since start) prints one warning on stderr; the game goes on with
 // what it has in memory.

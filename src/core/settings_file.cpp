@@ -41,10 +41,5 @@ bool WriteSettings()
 {
     const std::string text = FormatSettingsText(Settings, KeptObject);
     const std::string path = PlayerFilePath(SettingsFileName);
-    if (!ReplaceSavedFile(path, std::vector<uint8_t>(text.begin(), text.end()))) {
-        NoteSavedDataFailure(path, "write");
-        return false;
-    }
-    NoteSavedDataSuccess();
-    return true;
+    return WriteSavedFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }

@@ -122,6 +122,8 @@ PlayerSettings ParseSettingsText(const std::string& text, std::string& warning, 
     ReadSwitch(root, "fitFullscreen", settings.fitFullscreen, warning);
     ReadSwitch(root, "muteInBackground", settings.muteUnfocused, warning);
     ReadLevel(root, "autoAdvance", 0, 3, settings.autoAdvance, warning);
+    ReadSwitch(root, "titleDemo", settings.titleDemo, warning);
+    ReadLevel(root, "runTimer", 0, 2, settings.runTimer, warning);
     ReadLevel(root, "rumble", 0, 10, settings.rumbleLevel, warning);
     ReadControls(root, "keyboard", settings.keys, warning);
     ReadControls(root, "controller", settings.padButtons, warning);
@@ -146,6 +148,8 @@ std::string FormatSettingsText(const PlayerSettings& settings, const std::string
     root["fitFullscreen"] = settings.fitFullscreen;
     root["muteInBackground"] = settings.muteUnfocused;
     root["autoAdvance"] = settings.autoAdvance;
+    root["titleDemo"] = settings.titleDemo;
+    root["runTimer"] = settings.runTimer;
     root["rumble"] = settings.rumbleLevel;
     for (const auto& [key, names] : {std::pair{"keyboard", &settings.keys}, std::pair{"controller", &settings.padButtons}}) {
         if (*names) {

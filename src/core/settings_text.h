@@ -35,6 +35,8 @@ struct PlayerSettings {
     bool fitFullscreen = true;         // false: the largest whole-number scale
     bool muteUnfocused = true;         // silent while the window is in the background
     int autoAdvance = 0;               // story pages turn by themselves: 0 off, 1 slow, 2 normal, 3 fast
+    bool titleDemo = true;             // the title plays a demo when left alone
+    int runTimer = 0;                  // the status line's timer: 0 off, 1 the stage's time, 2 the run's
     int rumbleLevel = 6;               // controller rumble: 0 off .. 10 full
     // Key and controller button names per bit ("" for none). Empty arrays:
     // the platform's defaults.

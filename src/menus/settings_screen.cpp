@@ -14,6 +14,7 @@
 #include "core/control_binding.h"
 #include "core/input.h"
 #include "core/language_choice.h"
+#include "core/run_timer.h"
 #include "core/settings_apply.h"
 #include "core/pad_button_marks.h"
 #include "core/rumble.h"
@@ -29,7 +30,7 @@ namespace {
 
 enum MainRow : int {
     MusicRow, EffectsRow, WindowRow, FullscreenRow, FitRow, BackgroundRow, LanguageRow, AutoAdvanceRow,
-    RumbleRow,
+    TitleDemoRow, RunTimerRow, RumbleRow,
     KeyboardRow, ControllerRow, ModsRow, BackRow, MainRowCount,
 };
 
@@ -46,10 +47,10 @@ constexpr int WaitMs = 5000;
 
 constexpr int LabelX = 64;
 constexpr int ValueX = 360;
-// The main page has twelve rows; the controls page at most ten (four
+// The main page has fifteen rows; the controls page at most ten (four
 // directions, four actions, restore, back).
 constexpr int RowsTop = 96;
-constexpr int RowPitch = 29;
+constexpr int RowPitch = 24;
 // Rows never smaller than the game's default size, whatever a story set.
 constexpr int SmallestRowFontSize = 16;
 constexpr int CursorX = 40;
@@ -84,6 +85,8 @@ std::string MainLabel(int row)
     case BackgroundRow: return MenuWordsIn(u"裏にあるときは消音", "Mute in the background");
     case LanguageRow: return MenuWordsIn(u"言語", "Language");
     case AutoAdvanceRow: return MenuWordsIn(u"ストーリーの自動送り", "Story auto-advance");
+    case TitleDemoRow: return MenuWordsIn(u"タイトルのデモ", "Title demo");
+    case RunTimerRow: return MenuWordsIn(u"タイマー", "Timer");
     case RumbleRow: return MenuWordsIn(u"コントローラーの振動", "Controller rumble");
     case KeyboardRow: return MenuWordsIn(u"キーボードの操作", "Keyboard controls");
     case ControllerRow: return MenuWordsIn(u"コントローラーの操作", "Controller controls");
@@ -133,6 +136,13 @@ std::string MainValue(int row)
         static const char* const english[] = {"Off", "Slow", "Normal", "Fast"};
         const int speed = Settings.autoAdvance;
         return Stepper(MenuWordsIn(japanese[speed], english[speed]), speed > 0, speed < 3);
+    }
+    case TitleDemoRow: return OnOff(Settings.titleDemo);
+    case RunTimerRow: {
+        static const char16_t* const japanese[] = {u"オフ", u"ステージ", u"通し"};
+        static const char* const english[] = {"Off", "Stage", "Whole run"};
+        const int shown = Settings.runTimer;
+        return Stepper(MenuWordsIn(japanese[shown], english[shown]), shown > RunTimerOff, shown < RunTimerRun);
     }
     case RumbleRow:
         return Settings.rumbleLevel == 0 ? Stepper(OnOff(false), false, true)
@@ -243,6 +253,8 @@ void ChangeMainValue(int row, int step)
     case FitRow: Settings.fitFullscreen = !Settings.fitFullscreen; break;
     case BackgroundRow: Settings.muteUnfocused = !Settings.muteUnfocused; break;
     case AutoAdvanceRow: Settings.autoAdvance = std::clamp(Settings.autoAdvance + step, 0, 3); break;
+    case TitleDemoRow: Settings.titleDemo = !Settings.titleDemo; break;
+    case RunTimerRow: Settings.runTimer = std::clamp(Settings.runTimer + step, int{RunTimerOff}, int{RunTimerRun}); break;
     case RumbleRow:
         Settings.rumbleLevel = std::clamp(Settings.rumbleLevel + step, 0, 10);
         // A taste of the new strength, when there is a controller to feel it.
@@ -274,7 +286,7 @@ bool RunMainPage()
     } else if (row == BackRow) {
         WriteSettings();
         return true;
-    } else if (row == FullscreenRow || row == FitRow || row == BackgroundRow) {
+    } else if (row == FullscreenRow || row == FitRow || row == BackgroundRow || row == TitleDemoRow) {
         ChangeMainValue(row, 1);  // a switch flips on confirm too
     }
     return false;

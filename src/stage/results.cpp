@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/rank_table.h"
 #include "platform/platform.h"
+#include "stage/run_timing.h"
 #include "stage/sequences.h"
 #include "world/action_state.h"
 
@@ -44,6 +45,7 @@ void DrawTally(int phase)
         DrawPicture(100, 352, SystemPictures.bonus[3], true);
         DrawNumber(352, ClearBonus + NoDamageBonus + TimeBonus);
     }
+    DrawStageTimeResult();
 }
 
 void LeaveStage()

@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "stage/run_timing.h"
 #include "stage/stage_tables.h"
 #include "world/action_state.h"
 
@@ -105,5 +106,6 @@ void RunStatusDisplay()
     DrawText(95, 5, ScoreText(ClampScore()), white, edge);
     DrawText(350, 5, WeaponText(GamePlayer.weapon, GamePlayer.weaponUses), white, edge);
     DrawText(30, 30, SpareLivesText(GamePlayer.lives), white, edge);
+    DrawStatusTimer();
     DrawLifeGauge();
 }

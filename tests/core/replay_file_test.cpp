@@ -24,6 +24,7 @@ Replay SampleReplay()
     replay.start.rankScores = {9000, 800, 0, 0, 0, 0, 0, 0};
     replay.start.clockTick = 0x7ffffff0;
     replay.start.previousButtons = 0x10;
+    replay.start.stageIndex = 4;
     replay.endChecksum = 0xcafe;
     // Long runs of one mask under frame times that change every frame, as in the window.
     for (int i = 0; i < 500; ++i) {
@@ -47,6 +48,7 @@ void ExpectSame(const Replay& a, const Replay& b)
     EXPECT_EQ(a.start.rankScores, b.start.rankScores);
     EXPECT_EQ(a.start.clockTick, b.start.clockTick);
     EXPECT_EQ(a.start.previousButtons, b.start.previousButtons);
+    EXPECT_EQ(a.start.stageIndex, b.start.stageIndex);
     ASSERT_EQ(a.frames.size(), b.frames.size());
     for (size_t i = 0; i < a.frames.size(); ++i) {
         EXPECT_EQ(a.frames[i].buttons, b.frames[i].buttons) << i;
@@ -67,7 +69,7 @@ Bytes WithCrc(Bytes bytes)
 
 // Where the frame count sits: after the magic, the versions, the content checksum, the random
 // position, the start and the end checksum.
-size_t FrameCountOffset(const Replay& replay) { return 4 + 2 + 1 + replay.gameVersion.size() + 4 + 16 + 32 * 4 + 4; }
+size_t FrameCountOffset(const Replay& replay) { return 4 + 2 + 1 + replay.gameVersion.size() + 4 + 16 + 33 * 4 + 4; }
 
 } // namespace
 
@@ -81,6 +83,21 @@ TEST(ReplayFile, RoundTripsEveryField)
     ExpectSame(replay, read);
     // Runs make it small: 502 frames in a few hundred bytes, not 502 records.
     EXPECT_LT(bytes.size(), 1400u);
+}
+
+// A file of the first version has no start stage: its runs began on the title.
+TEST(ReplayFile, FirstVersionFilesStillRead)
+{
+    Replay replay = SampleReplay();
+    Bytes bytes = EncodeReplay(replay);
+    const size_t stageAt = FrameCountOffset(replay) - 8;
+    bytes.erase(bytes.begin() + static_cast<long>(stageAt), bytes.begin() + static_cast<long>(stageAt + 4));
+    bytes[4] = 1;
+    Replay read;
+    std::string why;
+    ASSERT_TRUE(DecodeReplay(WithCrc(bytes), read, why)) << why;
+    replay.start.stageIndex = 0;
+    ExpectSame(replay, read);
 }
 
 TEST(ReplayFile, EmptyRunRoundTrips)
@@ -120,7 +137,7 @@ TEST(ReplayFile, HostileFilesAreRefusedWithTheirReason)
         const char* reason;
     };
     Bytes otherVersion = good;
-    otherVersion[4] = 2;
+    otherVersion[4] = 3;
     Bytes tooMany = good;
     tooMany[count + 3] = 0x7f;  // about two thousand million frames
     Bytes moreFrames = good;
@@ -132,7 +149,7 @@ TEST(ReplayFile, HostileFilesAreRefusedWithTheirReason)
     trailing.insert(trailing.end() - 4, 0x00);
     const Case cases[] = {
         {"another format", {'P', 'N', 'G', 0, 1, 0}, "not a replay file"},
-        {"another file version", otherVersion, "file version 2"},
+        {"another file version", otherVersion, "file version 3"},
         {"a huge frame count", WithCrc(tooMany), "frames, more than it can hold"},
         {"runs short of the count", WithCrc(moreFrames), "frames are damaged"},
         {"runs past the count", WithCrc(fewerFrames), "frames are damaged"},

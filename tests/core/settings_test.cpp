@@ -87,6 +87,38 @@ TEST(SettingsText, AutoAdvanceAndRumbleAreLevelsInTheirRangesAndRoundTrip)
     EXPECT_EQ(read.rumbleLevel, 3);
 }
 
+// The title's demo is on and the run timer off unless the file says otherwise.
+TEST(SettingsText, TitleDemoAndRunTimerAreCheckedAndRoundTrip)
+{
+    const struct {
+        const char* text;
+        bool demo;
+        int timer;
+        bool warns;
+    } cases[] = {
+        {"{}", true, 0, false},
+        {R"({"titleDemo": false, "runTimer": 2})", false, 2, false},
+        {R"({"runTimer": 1})", true, 1, false},
+        {R"({"runTimer": 3})", true, 0, true},
+        {R"({"runTimer": "stage"})", true, 0, true},
+        {R"({"titleDemo": 0, "runTimer": 1})", true, 1, true},
+    };
+    for (const auto& c : cases) {
+        std::string warning, kept;
+        const PlayerSettings s = ParseSettingsText(c.text, warning, kept);
+        EXPECT_EQ(s.titleDemo, c.demo) << c.text;
+        EXPECT_EQ(s.runTimer, c.timer) << c.text;
+        EXPECT_EQ(!warning.empty(), c.warns) << c.text << ": " << warning;
+    }
+    PlayerSettings settings;
+    settings.titleDemo = false;
+    settings.runTimer = 2;
+    std::string warning, kept;
+    const PlayerSettings read = ParseSettingsText(FormatSettingsText(settings, "{}"), warning, kept);
+    EXPECT_FALSE(read.titleDemo);
+    EXPECT_EQ(read.runTimer, 2);
+}
+
 TEST(SettingsText, ControlsRoundTripByName)
 {
     PlayerSettings settings;

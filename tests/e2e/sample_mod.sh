@@ -79,7 +79,8 @@ fi
 cp -r "$game" "$work/play"
 rm -f "$work/play"/{Config,SaveData,RankData}.dat* "$work/play/Settings.json"
 shots() {
-  "$headless" --game "$work/play" "$@" --frames 121 --stage 1 --shot "120:$work/stage$#.png" >/dev/null
+  # Frame 300: past the stage's title card, at its "Ready".
+  "$headless" --game "$work/play" "$@" --frames 301 --stage 1 --shot "300:$work/stage$#.png" >/dev/null
   "$headless" --game "$work/play" "$@" --frames 121 --story-stage 1 --shot "120:$work/scene$#.png" >/dev/null
 }
 shots

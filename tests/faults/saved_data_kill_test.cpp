@@ -1,14 +1,15 @@
 // Saved data survives being killed mid-write: a child process rewrites the
-// three files and the settings file in a loop, each time with a new record
+// three files, the settings file and the stage bests in a loop, each time with a new record
 // whose every field holds the same counter; it is killed with SIGKILL at
 // random moments, and after every kill each file must hold one whole record
-// (the right size, all fields equal; the settings whole JSON whose levels
-// agree), never a torn or short one.
+// (the right size, all fields equal; the settings and the bests whole JSON
+// whose values agree), never a torn or short one.
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/rank_table.h"
 #include "core/saved_data.h"
 #include "core/settings_file.h"
+#include "core/stage_bests.h"
 #include "support/fixture_game.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,9 @@ int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset)
         Settings.musicLevel = Settings.effectsLevel = counter % 11;
         Settings.windowScale = Settings.musicLevel % 5;
         WriteSettings();
+        Bests = StageBests{};
+        for (int stage = 1; stage <= 6; ++stage) Bests.arcade[stage] = Bests.story[stage] = counter;
+        WriteStageBests();
         if (counter == 1 && (write(ready, "w", 1) != 1 || close(ready) != 0)) _exit(1);
     }
 }
@@ -86,6 +90,17 @@ void ExpectWholeRecords(int round)
         ASSERT_EQ(read.effectsLevel, read.musicLevel) << "Settings.json torn in round " << round;
         ASSERT_EQ(read.windowScale, read.musicLevel % 5) << "Settings.json torn in round " << round;
     }
+    if (Exists(StageBestsFileName)) {
+        const std::vector<uint8_t> bytes = FileBytes(StageBestsFileName);
+        std::string warning;
+        const StageBests read = ParseStageBests(std::string(bytes.begin(), bytes.end()), warning);
+        ASSERT_EQ(warning, "") << "StageBests.json torn in round " << round;
+        ASSERT_EQ(read.arcade.size(), 6u) << "StageBests.json torn in round " << round;
+        for (int stage = 1; stage <= 6; ++stage) {
+            ASSERT_EQ(read.arcade.at(stage), read.arcade.at(1)) << "StageBests.json torn in round " << round;
+            ASSERT_EQ(read.story.at(stage), read.arcade.at(1)) << "StageBests.json torn in round " << round;
+        }
+    }
 }
 
 TEST(SavedDataKill, EveryKillLeavesAWholeOldOrNewRecord)
@@ -114,7 +129,7 @@ TEST(SavedDataKill, EveryKillLeavesAWholeOldOrNewRecord)
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
-        for (const char* file : {"Config.dat", "SaveData.dat", "RankData.dat", SettingsFileName}) {
+        for (const char* file : {"Config.dat", "SaveData.dat", "RankData.dat", SettingsFileName, StageBestsFileName}) {
             ASSERT_TRUE(Exists(file)) << file << " is gone after round " << round;
         }
         ExpectWholeRecords(round);

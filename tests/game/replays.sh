@@ -76,9 +76,9 @@ refused "a cut-off file" "$work/cut.tsr" "damaged or cut off"
 patch "$good" "$work/flipped.tsr" 'b[len(b) // 2] ^= 0x01'
 refused "a flipped byte" "$work/flipped.tsr" "damaged or cut off"
 patch "$good" "$work/version.tsr" 'b[4] = 9'
-refused "another file version" "$work/version.tsr" "file version 9, this game reads version 1"
-# The end checksum sits after the magic, the versions, the content checksum, the random position and 32 values.
-patch "$good" "$work/elsewhere.tsr" 'at = 4 + 2 + 1 + b[6] + 4 + 16 + 128; b[at] ^= 0xff' fix
+refused "another file version" "$work/version.tsr" "file version 9, this game reads versions 1 to 2"
+# The end checksum sits after the magic, the versions, the content checksum, the random position and 33 values.
+patch "$good" "$work/elsewhere.tsr" 'at = 4 + 2 + 1 + b[6] + 4 + 16 + 132; b[at] ^= 0xff' fix
 refused "a run that ends elsewhere" "$work/elsewhere.tsr" "the run went another way than recorded"
 cp "$good" "$work/missing-then.tsr"; rm "$work/missing-then.tsr"
 refused "a missing file" "$work/missing-then.tsr" "cannot read it"

@@ -10,20 +10,11 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$1"
 headless="$build/tools/headless/tessaroon-headless"
 . "$root/tests/support/game_copy.sh"
+. "$root/tests/support/state_check.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 game_copy "$build/game" "$work/game" link
 
-failed=0
-# expect WHAT PYTHON_CONDITION STATE.json
-expect() {
-  if python3 -c "import json, sys; s = json.load(open(sys.argv[1])); sys.exit(0 if ($2) else 1)" "$3"; then
-    echo "ok: $1"
-  else
-    echo "FAILED: $1 ($(head -c 400 "$3"))"
-    failed=1
-  fi
-}
 
 "$headless" --game "$work/game" --frames 400 --stage 3 --state "$work/stage3.json"
 expect "--stage 3 plays stage 3 in arcade play" \

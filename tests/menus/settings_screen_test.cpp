@@ -30,7 +30,7 @@ constexpr int L = ButtonLeft;
 // Where the screen draws: the first row's label, the values, and the rows'
 // pitch (the controls pages set their rows as the main page does).
 constexpr int LabelX = 64, FirstRowY = 96;
-constexpr int ValueX = 360, FirstControlY = 96, RowPitch = 29;
+constexpr int ValueX = 360, FirstControlY = 96, RowPitch = 24;
 
 class SettingsScreenTest : public MenuGame {
 protected:
@@ -86,7 +86,7 @@ TEST_F(SettingsScreenTest, LevelsChangeAtOnceAndBackKeepsThem)
     EXPECT_EQ(Settings.musicLevel, 9);
     EXPECT_EQ(Settings.effectsLevel, 0);
     EXPECT_EQ(MixerEffectsVolume(), 0) << "applied at once";
-    Down(10);  // Back
+    Down(13);  // Back
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     const std::string file = ReadFileBytes(SettingsFileName);
@@ -107,33 +107,60 @@ TEST_F(SettingsScreenTest, TheAutoAdvanceRowStepsFromOffToFastAndBackKeepsIt)
     }
     EXPECT_EQ(Settings.autoAdvance, 3) << "no faster than fast";
     Press(ButtonLeft);
-    Down(4);  // Back
+    Down(7);  // Back
     Press(ButtonA);
     EXPECT_NE(ReadFileBytes(SettingsFileName).find("\"autoAdvance\": 2"), std::string::npos);
 }
 
 TEST_F(SettingsScreenTest, TheRumbleRowStepsFromOffToFullAndBackKeepsIt)
 {
-    Down(8);  // Controller rumble
+    Down(10);  // Controller rumble
     ApplyLanguage(Language::English);
-    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY + 8 * RowPitch), "Controller rumble");
-    EXPECT_NE(TextDrawnAt(ValueX, FirstRowY + 8 * RowPitch).find("6"), std::string::npos) << "6 at first";
+    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY + 10 * RowPitch), "Controller rumble");
+    EXPECT_NE(TextDrawnAt(ValueX, FirstRowY + 10 * RowPitch).find("6"), std::string::npos) << "6 at first";
     for (int i = 0; i < 7; ++i) Press(ButtonLeft);
     EXPECT_EQ(Settings.rumbleLevel, 0);
-    EXPECT_NE(TextDrawnAt(ValueX, FirstRowY + 8 * RowPitch).find("Off"), std::string::npos);
+    EXPECT_NE(TextDrawnAt(ValueX, FirstRowY + 10 * RowPitch).find("Off"), std::string::npos);
     for (int i = 0; i < 12; ++i) Press(R);
     EXPECT_EQ(Settings.rumbleLevel, 10) << "no stronger than full";
     ApplyLanguage(Language::Japanese);
-    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY + 8 * RowPitch), MenuWords(u"コントローラーの振動"));
-    Down(3);  // Back
+    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY + 10 * RowPitch), MenuWords(u"コントローラーの振動"));
+    Down(4);  // Back
     Press(ButtonA);
     EXPECT_NE(ReadFileBytes(SettingsFileName).find("\"rumble\": 10"), std::string::npos);
+}
+
+// The title demo's switch and the timer's three choices, kept on leaving.
+TEST_F(SettingsScreenTest, TheTitleDemoFlipsAndTheTimerStepsFromOffToTheWholeRun)
+{
+    ApplyLanguage(Language::English);
+    Down(8);  // Title demo
+    EXPECT_EQ(TextDrawnAt(LabelX, FirstRowY + 8 * RowPitch), "Title demo");
+    Press(ButtonA);
+    EXPECT_FALSE(Settings.titleDemo) << "confirm flips the switch";
+    Press(R);
+    EXPECT_TRUE(Settings.titleDemo) << "left or right flip it too";
+    Press(L);
+    Down(1);  // Timer
+    const std::vector<std::string> shown = {"Off", "Stage", "Whole run", "Whole run"};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_NE(TextDrawnAt(ValueX, FirstRowY + 9 * RowPitch).find(shown[i]), std::string::npos)
+            << TextDrawnAt(ValueX, FirstRowY + 9 * RowPitch);
+        Press(R);
+    }
+    EXPECT_EQ(Settings.runTimer, 2) << "no further than the whole run";
+    Press(L);
+    Down(5);  // Back
+    Press(ButtonA);
+    const std::string file = ReadFileBytes(SettingsFileName);
+    EXPECT_NE(file.find("\"titleDemo\": false"), std::string::npos) << file;
+    EXPECT_NE(file.find("\"runTimer\": 1"), std::string::npos) << file;
 }
 
 TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsComeBack)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(9);  // Keyboard controls
+    Down(11);  // Keyboard controls
     Press(ButtonA);
     Down(5);  // bit 0x20: jump
     Press(ButtonA);
@@ -163,7 +190,7 @@ TEST_F(SettingsScreenTest, AKeyTakenFromAnotherButtonLeavesItUnboundAndDefaultsC
 TEST_F(SettingsScreenTest, ControlsListTheDirectionsInOrderThenOnlyTheActionsInUse)
 {
     ApplyLanguage(Language::English);
-    Down(10);  // Controller controls
+    Down(12);  // Controller controls
     Press(ButtonA);
     std::vector<std::string> labels;
     for (const DrawnText& text : TextsOfFrame(0)) {
@@ -175,7 +202,7 @@ TEST_F(SettingsScreenTest, ControlsListTheDirectionsInOrderThenOnlyTheActionsInU
 
     Press(ButtonA);  // the first row takes the next button pressed
     const std::vector<DrawnText> waitingFrame = TextsOfFrame(0);
-    const DrawnText* waiting = TextAt(waitingFrame, ValueX, FirstControlY);
+    const DrawnText* waiting = TextAt(waitingFrame, 360, FirstControlY);
     ASSERT_NE(waiting, nullptr);
     EXPECT_EQ(waiting->text, "Press a button...");
     ApplyLanguage(Language::Japanese);
@@ -204,7 +231,7 @@ TEST_F(SettingsScreenTest, TheLanguageRowSwitchesWordsAndPicturesAtOnceAndBackSa
     EXPECT_FALSE(Same(PixelShown(5, 5), english)) << "and back in Japanese";
 
     Press(R);
-    Down(5);  // Back
+    Down(8);  // Back
     Press(ButtonA);
     EXPECT_FALSE(ConfigScreen.inSettings);
     const std::string file = ReadFileBytes(SettingsFileName);
@@ -225,7 +252,7 @@ TEST_F(SettingsScreenTest, TheFullscreenRowFlipsAtOnceOverTheCommandLinesChoice)
     EXPECT_FALSE(CurrentDisplayChoice().fullscreen) << "left or right flip it too";
     Press(R);
     EXPECT_TRUE(CurrentDisplayChoice().fullscreen);
-    Down(8);  // Back
+    Down(11);  // Back
     Press(ButtonA);
     const std::string file = ReadFileBytes(SettingsFileName);
     EXPECT_NE(file.find("\"fullscreen\": true"), std::string::npos) << file;
@@ -234,7 +261,7 @@ TEST_F(SettingsScreenTest, TheFullscreenRowFlipsAtOnceOverTheCommandLinesChoice)
 TEST_F(SettingsScreenTest, ARowWaitingForAKeyGivesUpAfterFiveSecondsAndBindsNothing)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(9);  // Keyboard controls
+    Down(11);  // Keyboard controls
     Press(ButtonA);
     const std::string bound = TextDrawnAt(ValueX, FirstControlY);
     ASSERT_EQ(bound, KeyName(defaults.keys[3]));  // the first row is Up
@@ -258,7 +285,7 @@ TEST_F(SettingsScreenTest, ARowWaitingForAKeyGivesUpAfterFiveSecondsAndBindsNoth
 TEST_F(SettingsScreenTest, TheControllerPageBindsButtonsAndLeavesTheKeyboardAlone)
 {
     const ControlMap defaults = DefaultControlMap();
-    Down(10);  // Controller controls
+    Down(12);  // Controller controls
     Press(ButtonA);
     Down(5);  // Up, Down, Left, Right, Attack, then Jump: bit 0x20
     Press(ButtonA);
@@ -298,10 +325,10 @@ TEST_F(SettingsScreenTest, TheModsRowTurnsModsOnAndOffAndOrdersThem)
     Settings.mods = {{"remix", false}, {"gone", true}, {"colours", true}};
     Mods.playing = {"colours"};
     ApplyLanguage(Language::English);
-    const int modsY = FirstRowY + 10 * RowPitch;
+    const int modsY = FirstRowY + 13 * RowPitch;
     EXPECT_EQ(TextDrawnAt(LabelX, modsY), "Mods");
     EXPECT_EQ(TextDrawnAt(ValueX, modsY), "1 of 2 on") << "the mod not found is not counted";
-    Down(10);
+    Down(13);
     Press(ButtonA);
     std::vector<std::string> labels;
     for (const DrawnText& text : TextsOfFrame(0)) {

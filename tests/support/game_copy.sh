@@ -6,7 +6,7 @@
 # to go) and the screenshot.png that F12 saved in the game's folder before
 # screenshots went to the player's data directory. Each saved file is first written as
 # NAME.tmp-PID, which a game killed mid-save leaves behind.
-player_files=(Config.dat SaveData.dat RankData.dat Settings.json screenshot.png)
+player_files=(Config.dat SaveData.dat RankData.dat Settings.json StageBests.json screenshot.png)
 
 # is_player_file NAME: true for one of the player's files or a temporary of one.
 is_player_file() {

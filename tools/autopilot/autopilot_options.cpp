@@ -4,7 +4,7 @@
 
 const char* const AutopilotUsage =
     "usage: tessaroon-autopilot --game DIR --out SCRIPT.txt [--goal clear|gameover|enter]\n"
-    "                           [--mode stages|story] [--stage ROW] [--story-progress N]\n"
+    "                           [--mode stages|story] [--stage ROW] [--story-progress N] [--start-stage N]\n"
     "                           [--seed S] [--frame-ms MS] [--tail FRAMES] [--max-frames N]\n"
     "                           [--attempts N] [--patience FRAMES] [--hurt-limit PERCENT]\n"
     "                           [--no-verify yes] [--state FILE.json]\n";
@@ -50,6 +50,8 @@ bool ParseNumberFlag(const std::string& flag, const std::string& value, Autopilo
     AttemptConfig& a = options.attempt;
     if (flag == "--stage" && ParseNumber(value, 0, 99, number)) {
         a.policy.stageRow = number;
+    } else if (flag == "--start-stage" && ParseNumber(value, 1, 99, number)) {
+        a.startStage = number;
     } else if (flag == "--story-progress" && ParseNumber(value, 0, 99, number)) {
         options.storyProgress = number;
     } else if (flag == "--seed" && ParseNumber(value, 0, 2147483647, number)) {

@@ -5,6 +5,7 @@
 #include "actors/enemies.h"
 #include "actors/player.h"
 #include "app/game.h"
+#include "app/start_at.h"
 #include "core/game_state.h"
 #include "stage/action_flow.h"
 #include "state_dump.h"
@@ -99,6 +100,8 @@ AttemptResult RunAttempt(const AttemptConfig& config, const std::vector<int>& pr
     platform.backend = PlatformBackend::Headless;
     platform.randomSeed = config.seed;
     platform.headlessFrameMs = config.frameMs;
+    RunStart = StartAt{};
+    RunStart.stage = config.startStage;
     result.exitCode = StartGame(platform);
     int frame = 0;
     if (result.exitCode == ExitOrderly) {

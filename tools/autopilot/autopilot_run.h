@@ -25,6 +25,7 @@ struct AttemptConfig {
     int patienceFrames = 1500;  // frames in play without getting further before giving up
     int hurtLimit = 50;         // percent of the life that may be lost before the boss
     AutopilotGoal goal = AutopilotGoal::Clear;
+    int startStage = 0;       // from 1: arcade play starts straight in that stage (the runner's --stage); 0: the title
     PolicySettings policy;
     int startWait = 0;        // frames the policy stands still when it takes over from the prefix
 };

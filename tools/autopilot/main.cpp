@@ -26,6 +26,7 @@ std::vector<std::string> ScriptHeader(const AutopilotOptions& options, const Sea
         "Recorded by tessaroon-autopilot; replay with",
         "  tessaroon-headless --game GAME --seed " + std::to_string(options.attempt.seed) + " --frame-ms " +
             std::to_string(options.attempt.frameMs) + " --frames " + std::to_string(r.masks.size()) +
+            (options.attempt.startStage > 0 ? " --stage " + std::to_string(options.attempt.startStage) : "") +
             " --input THIS_FILE",
         "goal " + options.goalName + ", mode " + options.modeName + ", stage row " +
             std::to_string(options.attempt.policy.stageRow) + ", story progress " +
@@ -59,6 +60,7 @@ bool VerifyReplay(const AutopilotOptions& options, const AttemptResult& r, const
     replay.frames = static_cast<int>(r.masks.size());
     replay.seed = options.attempt.seed;
     replay.frameMs = options.attempt.frameMs;
+    replay.start.stage = options.attempt.startStage;
     replay.inputFile = fs::absolute(options.outFile).string();
     replay.stateFile = (fs::path(options.attempt.gameDir).parent_path() / "replay-state.json").string();
     RestoreSavedFiles(options.attempt.gameDir, options.saved);

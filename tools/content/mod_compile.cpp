@@ -138,9 +138,10 @@ void CheckManifest(const ModCompile& request, Problems& problems) {
   ModManifest manifest;
   if (!ReadSourceText(path.string(), text, problems)) return;
   ReadModManifest(text, path.string(), manifest, problems);
-  if (!manifest.gameVersion.empty() && manifest.gameVersion != request.gameVersion) {
+  if (!manifest.gameVersion.empty() && !ModFitsGameVersion(manifest.gameVersion, request.gameVersion)) {
     problems.Add(path.string() + ": game_version",
-                 "\"" + manifest.gameVersion + "\" is not this game's version, \"" + request.gameVersion + "\"");
+                 "\"" + manifest.gameVersion + "\" is not this game's version, \"" + request.gameVersion +
+                     "\" (a mod plays on a game of the same major and minor version)");
   }
 }
 

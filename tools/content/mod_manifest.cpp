@@ -4,13 +4,6 @@
 
 namespace {
 
-constexpr size_t LongestModId = 64;
-
-bool IsIdCharacter(char c, bool first) {
-  if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  return !first && (c == '.' || c == '_' || c == '-');
-}
-
 // The string at `key`; reported when missing (if `required`), not a string, or
 // empty (if `required`).
 std::string ManifestText(const Json& object, const char* key, bool required, const JsonPlace& place) {
@@ -31,14 +24,6 @@ std::string ManifestText(const Json& object, const char* key, bool required, con
 
 }  // namespace
 
-bool IsModId(const std::string& id) {
-  if (id.empty() || id.size() > LongestModId) return false;
-  for (size_t i = 0; i < id.size(); ++i) {
-    if (!IsIdCharacter(id[i], i == 0)) return false;
-  }
-  return true;
-}
-
 bool ReadModManifest(const std::string& text, const std::string& file, ModManifest& manifest, Problems& problems) {
   const size_t before = problems.size();
   Json json;
@@ -47,13 +32,20 @@ bool ReadModManifest(const std::string& text, const std::string& file, ModManife
   if (!CheckKeySet(json, place, {"id", "name", "version", "description", "game_version"})) return false;
   manifest.id = ManifestText(json, "id", true, place);
   if (!manifest.id.empty() && !IsModId(manifest.id)) {
-    place.Key("id").Fail("\"" + manifest.id +
-                         "\" is not an id: use lower-case letters, digits, '.', '_' and '-', starting with a "
-                         "letter or digit, at most 64 characters");
+    place.Key("id").Fail("\"" + manifest.id + "\" is not an id: use letters, digits, '-' and '_', at most " +
+                         std::to_string(MaxModIdLength) + " characters");
   }
   manifest.name = ManifestText(json, "name", true, place);
   manifest.version = ManifestText(json, "version", true, place);
   manifest.description = ManifestText(json, "description", false, place);
   manifest.gameVersion = ManifestText(json, "game_version", true, place);
-  return problems.size() == before;
+  if (problems.size() != before) return false;
+  // Whatever else the game's reader refuses (a text too long, say).
+  ModManifest asTheGameReadsIt;
+  std::string error;
+  if (!ParseModManifest(text, asTheGameReadsIt, error)) {
+    problems.Add(file, error);
+    return false;
+  }
+  return true;
 }

@@ -7,6 +7,7 @@
 #include "actors/items.h"
 #include "actors/player.h"
 #include "adventure/scenario_player.h"
+#include "app/title_demo.h"
 #include "core/fade.h"
 #include "core/game_state.h"
 #include "stage/action_flow.h"
@@ -71,5 +72,6 @@ std::string GameStateJson(int frame, int exitCode, const ControllerState& contro
     state["controllerUsedLast"] = controller.usedLast;
     state["rumbles"] = controller.rumbles.count;
     state["lastRumbleStrength"] = controller.rumbles.lastStrength;
+    state["demo"] = DemoPlaying() ? 1 : 0;
     return state.dump(2) + "\n";
 }
