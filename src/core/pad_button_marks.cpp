@@ -22,7 +22,7 @@ constexpr Marks PlayStationMarks[] = {
 constexpr Marks NintendoMarks[] = {
     {"A", u"B", u"B"},          {"B", u"A", u"A"},        {"X", u"Y", u"Y"},
     {"Y", u"X", u"X"},          {"LB", u"L", u"L"},       {"RB", u"R", u"R"},
-    {"Back", u"Minus", u"－"},  {"Start", u"Plus", u"＋"}, {"Guide", u"Home", u"HOME"},
+    {"Back", u"Minus", u"マイナス"}, {"Start", u"Plus", u"プラス"}, {"Guide", u"Home", u"HOME"},
     {"Misc", u"Capture", u"キャプチャー"},
 };
 

@@ -10,6 +10,6 @@
 #include "platform/platform.h"
 
 // The mark printed on the button named `place` (PadButtonName's names), in
-// `language`: "A", "Cross" or "×", "B", "Minus" or "－". A name the table does
+// `language`: "A", "Cross" or "×", "B", "Minus" or "マイナス". A name the table does
 // not hold comes back as it is.
 std::u16string PadButtonMark(const std::string& place, ControllerFamily family, Language language);

@@ -46,7 +46,7 @@ const KeyNameCase KeyNameCases[] = {
     {"Nintendo-style faces are turned about", Language::English, true, 0x10, u"{attack}, {jump}, {pause}",
      u"B button, A button, Plus button", ControllerFamily::Nintendo},
     {"Nintendo-style in Japanese", Language::Japanese, true, 0x10, u"{attack}{jump}{pause}",
-     u"ＢボタンＡボタン＋ボタン", ControllerFamily::Nintendo},
+     u"ＢボタンＡボタンプラスボタン", ControllerFamily::Nintendo},
     {"a family without the controller in hand names keys", Language::English, false, 0x10, u"{attack}", u"Z",
      ControllerFamily::PlayStation},
     {"unknown placeholders stay as written", Language::English, false, 0x10, u"{fire} {Attack} {attack",
