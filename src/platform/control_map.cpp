@@ -26,36 +26,6 @@ ControlMap MakeDefaultControlMap()
 
 ControlMap Controls = MakeDefaultControlMap();
 
-struct PadName {
-    SDL_GameControllerButton button;
-    const char* name;
-};
-
-// SDL names the buttons by their place on the pad, the way the common pads
-// print them, whatever the pad in hand prints.
-constexpr PadName PadNames[] = {
-    {SDL_CONTROLLER_BUTTON_A, "A"},
-    {SDL_CONTROLLER_BUTTON_B, "B"},
-    {SDL_CONTROLLER_BUTTON_X, "X"},
-    {SDL_CONTROLLER_BUTTON_Y, "Y"},
-    {SDL_CONTROLLER_BUTTON_BACK, "Back"},
-    {SDL_CONTROLLER_BUTTON_GUIDE, "Guide"},
-    {SDL_CONTROLLER_BUTTON_START, "Start"},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "LS"},
-    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "RS"},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LB"},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RB"},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
-    {SDL_CONTROLLER_BUTTON_MISC1, "Misc"},
-    {SDL_CONTROLLER_BUTTON_PADDLE1, "Paddle1"},
-    {SDL_CONTROLLER_BUTTON_PADDLE2, "Paddle2"},
-    {SDL_CONTROLLER_BUTTON_PADDLE3, "Paddle3"},
-    {SDL_CONTROLLER_BUTTON_PADDLE4, "Paddle4"},
-    {SDL_CONTROLLER_BUTTON_TOUCHPAD, "Touchpad"},
-};
 
 // The entry of the map that sets `bit`, or -1 for anything but a single bit of the mask.
 int BitIndex(int bit)
@@ -87,20 +57,6 @@ int KeyFromName(const std::string& name)
     if (name.empty()) return -1;
     const SDL_Scancode key = SDL_GetScancodeFromName(name.c_str());
     return key == SDL_SCANCODE_UNKNOWN ? -1 : static_cast<int>(key);
-}
-
-std::string PadButtonName(int button)
-{
-    for (const PadName& pad : PadNames)
-        if (pad.button == button) return pad.name;
-    return {};
-}
-
-int PadButtonFromName(const std::string& name)
-{
-    for (const PadName& pad : PadNames)
-        if (SDL_strcasecmp(pad.name, name.c_str()) == 0) return pad.button;
-    return -1;
 }
 
 std::string KeyboardKeyLabel(int bit)
