@@ -1,5 +1,6 @@
 #include "app/replay_session.h"
 
+#include "actors/player_control.h"
 #include "adventure/scenario_player.h"
 #include "app/replay_state.h"
 #include "core/clock.h"
@@ -228,6 +229,12 @@ void NoteReplayFrame(const ReplayFrame& frame)
     if (LanguageNumber(CurrentLanguage()) != Recording.replay.start.language) {
         // Another language lays the story's pages out anew: such a run cannot be played the same way again.
         std::fprintf(stderr, "Tessaroon: the language changed during the run; it is not kept as a replay\n");
+        Recording.inRun = false;
+        return;
+    }
+    if (NextStartPoint) {
+        // Put at a map point (--at, or a reload's restart at the checkpoint): a replay holds no such point.
+        std::fprintf(stderr, "Tessaroon: the player was put at a map point; the run is not kept as a replay\n");
         Recording.inRun = false;
         return;
     }

@@ -16,12 +16,20 @@ trap 'rm -rf "$work"' EXIT
 game_copy "$build/game" "$work/game" link
 
 
-"$headless" --game "$work/game" --frames 400 --stage 3 --state "$work/stage3.json"
+"$headless" --game "$work/game" --frames 400 --stage 3 --state "$work/stage3.json" --record "$work/stage3.tsr"
 expect "--stage 3 plays stage 3 in arcade play" \
   's["scene"] == 1 and s["playMode"] == 0 and s["stageIndex"] == 2' "$work/stage3.json"
-"$headless" --game "$work/game" --frames 400 --stage 3 --at 1200,100 --state "$work/at.json"
+"$headless" --game "$work/game" --frames 400 --stage 3 --at 1200,100 --state "$work/at.json" \
+  --record "$work/at.tsr" 2>"$work/at-err.txt"
 expect "--at 1200,100 puts the player there, on the ground below" \
   'abs(s["playerX"] - 1200) <= 32 and s["playerY"] > 100' "$work/at.json"
+# A replay holds no map point: a run put at one is not kept, and says so; a run from --stage alone is.
+if [ -s "$work/stage3.tsr" ] && [ ! -e "$work/at.tsr" ] && grep -q "map point" "$work/at-err.txt"; then
+  echo "ok: a run started at a map point is not kept as a replay, one from --stage alone is"
+else
+  echo "FAILED: replays kept: --stage $(ls "$work"/stage3.tsr 2>&1), --at $(ls "$work"/at.tsr 2>&1): $(cat "$work/at-err.txt")"
+  failed=1
+fi
 expect "without --at the player starts at the first checkpoint, far from there" \
   'abs(s["playerX"] - 1200) > 400' "$work/stage3.json"
 "$headless" --game "$work/game" --frames 60 --story-stage 2 --state "$work/story2.json"
