@@ -1,12 +1,15 @@
 // Saved data survives being killed mid-write: a child process rewrites the
-// three files, the settings file and the stage bests in a loop, each time with a new record
+// three files, the settings file, the stage bests and a replay in a loop, each time with a new record
 // whose every field holds the same counter; it is killed with SIGKILL at
 // random moments, and after every kill each file must hold one whole record
 // (the right size, all fields equal; the settings and the bests whole JSON
-// whose values agree), never a torn or short one.
+// whose values agree, the replay one that decodes with as many frames as its
+// counter says), never a torn or short one.
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/rank_table.h"
+#include "core/replay_file.h"
+#include "core/replay_store.h"
 #include "core/saved_data.h"
 #include "core/settings_file.h"
 #include "core/stage_bests.h"
@@ -37,6 +40,9 @@ int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset)
                                 static_cast<uint32_t>(bytes[offset + 3]) << 24);
 }
 
+const char* const KillReplayDir = "replays";
+const char* const KillReplayName = "20261214-120000-000.tsr";
+
 // Writes every file once, says so on `ready`, then rewrites them for ever.
 [[noreturn]] void WriteForever(int ready)
 {
@@ -54,6 +60,11 @@ int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset)
         Bests = StageBests{};
         for (int stage = 1; stage <= 6; ++stage) Bests.arcade[stage] = Bests.story[stage] = counter;
         WriteStageBests();
+        Replay replay;
+        replay.gameVersion = "kill test";
+        replay.endChecksum = static_cast<uint32_t>(counter);
+        replay.frames.assign(static_cast<size_t>(counter % 500 + 1), ReplayFrame{counter, false, false, 16});
+        KeepReplay(KillReplayDir, KillReplayName, EncodeReplay(replay));
         if (counter == 1 && (write(ready, "w", 1) != 1 || close(ready) != 0)) _exit(1);
     }
 }
@@ -89,6 +100,13 @@ void ExpectWholeRecords(int round)
         ASSERT_EQ(warning, "") << "Settings.json torn in round " << round;
         ASSERT_EQ(read.effectsLevel, read.musicLevel) << "Settings.json torn in round " << round;
         ASSERT_EQ(read.windowScale, read.musicLevel % 5) << "Settings.json torn in round " << round;
+    }
+    const std::string replayPath = std::string(KillReplayDir) + "/" + KillReplayName;
+    if (Exists(replayPath.c_str())) {
+        Replay read;
+        std::string why;
+        ASSERT_TRUE(ReadReplayFile(replayPath, read, why)) << "the replay torn in round " << round << ": " << why;
+        ASSERT_EQ(read.frames.size(), read.endChecksum % 500 + 1) << "the replay torn in round " << round;
     }
     if (Exists(StageBestsFileName)) {
         const std::vector<uint8_t> bytes = FileBytes(StageBestsFileName);
