@@ -13,7 +13,9 @@ bool Same(const PlayerSettings& a, const PlayerSettings& b)
 {
     return a.language == b.language && a.musicLevel == b.musicLevel && a.effectsLevel == b.effectsLevel &&
            a.windowScale == b.windowScale && a.fullscreen == b.fullscreen && a.fitFullscreen == b.fitFullscreen &&
-           a.muteUnfocused == b.muteUnfocused && a.keys == b.keys && a.padButtons == b.padButtons && a.mods == b.mods;
+           a.muteUnfocused == b.muteUnfocused && a.autoAdvance == b.autoAdvance && a.rumbleLevel == b.rumbleLevel &&
+           a.titleDemo == b.titleDemo && a.runTimer == b.runTimer && a.keys == b.keys && a.padButtons == b.padButtons &&
+           a.mods == b.mods;
 }
 
 } // namespace

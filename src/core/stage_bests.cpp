@@ -1,8 +1,5 @@
 #include "core/stage_bests.h"
 
-#include "core/saved_data.h"
-#include "core/saved_file.h"
-
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -14,7 +11,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr size_t MaxBestsBytes = 64 * 1024;
 constexpr int HighestStage = 99;
 constexpr const char* ModeKeys[2] = {"arcade", "story"};
 
@@ -92,31 +88,4 @@ std::string FormatStageBests(const StageBests& bests)
         root[ModeKeys[mode == BestMode::Story ? 1 : 0]] = times;
     }
     return root.dump(2) + "\n";
-}
-
-void LoadStageBests()
-{
-    Bests = StageBests{};
-    const std::string path = SavedDataPath(StageBestsFileName);
-    std::vector<uint8_t> bytes;
-    switch (ReadSavedFile(path, MaxBestsBytes, bytes)) {
-    case SavedFileRead::Missing:
-        return;
-    case SavedFileRead::Unreadable:
-        NoteSavedDataFailure(path, "read");
-        return;
-    case SavedFileRead::Read:
-        break;
-    }
-    std::string warning;
-    Bests = ParseStageBests(std::string(bytes.begin(), bytes.end()), warning);
-    if (!warning.empty()) std::fprintf(stderr, "Tessaroon: warning: %s: %s\n", path.c_str(), warning.c_str());
-}
-
-bool WriteStageBests()
-{
-    if (SavedDataFrozen) return true;
-    const std::string text = FormatStageBests(Bests);
-    const std::string path = SavedDataPath(StageBestsFileName);
-    return WriteSavedFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
