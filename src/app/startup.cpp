@@ -33,10 +33,6 @@
 
 #include <cstdio>
 
-#ifndef TESSAROON_VERSION
-#define TESSAROON_VERSION "unknown"
-#endif
-
 namespace {
 
 constexpr int DefaultFontSize = 16;
@@ -80,17 +76,17 @@ void ChooseLanguage()
 
 LanguageRequest RunLanguage;
 
+// The settings, then the mods they turn on for this game's version.
 void ChooseMods()
 {
     LoadSettings();
-    StartMods(TESSAROON_VERSION);
+    StartMods(ReplayGameVersion);
 }
 
 int StartGame(const PlatformConfig& config)
 {
     // The settings first: the window opens at the size and in the mode they keep.
-    LoadSettings();
-    StartMods(TESSAROON_VERSION);
+    ChooseMods();
     PlatformConfig shown = config;
     shown.display = DisplayFromSettings(Settings, CommandLineOverrides);
     shown.controllerMappings = ReadControllerMappingFiles();
