@@ -3,14 +3,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
-#include "app/source_compile.h"
+#include "app/reload_scratch.h"
 #include "core/filled_rectangle.h"
 #include "menus/menu_text.h"
 #include "platform/platform.h"
+#include "resfile/resource_overlay.h"
 #include "stage/stage_reload.h"
 
 DevRun RunDev;
@@ -29,6 +31,10 @@ struct Notice {
 };
 Notice Shown;
 
+// The run's scratch folder for compiled sources: made at the first compile,
+// removed at exit; "" until then.
+std::string ScratchDir;
+
 // The tool's words as the screen's font can draw them: ASCII kept, any other
 // byte shown as '?', long lines wrapped, as many lines as fit.
 std::vector<std::string> NoticeLinesOf(const std::string& text)
@@ -45,6 +51,26 @@ std::vector<std::string> NoticeLinesOf(const std::string& text)
         }
     }
     return lines;
+}
+
+// The source folder compiled into the run's scratch folder, whose last good
+// compile then lies over the game and the mods for the rest of the run.
+bool CompileDevSources(std::string& error)
+{
+    if (RunDev.compilerPath.empty()) {
+        error = "the content tool (tessaroon-content) is not beside the program";
+        return false;
+    }
+    if (ScratchDir.empty()) {
+        ScratchDir = MakeScratchFolder(error);
+        if (ScratchDir.empty()) return false;
+        std::atexit([] { RemoveScratchFolder(ScratchDir); });
+    }
+    std::error_code failure;
+    const std::string gameDir = std::filesystem::current_path(failure).string();  // the game's, since start-up
+    if (!CompileIntoScratch(RunDev.compilerPath, RunDev.sourceDir, gameDir, ScratchDir, error)) return false;
+    SetTopResourceOverlay(LastGoodCompile(ScratchDir));
+    return true;
 }
 
 } // namespace
@@ -67,15 +93,7 @@ void HeedReloadKey()
 {
     if (!RunDev.enabled) return;
     std::string error;
-    bool done = true;
-    if (!RunDev.sourceDir.empty()) {
-        if (RunDev.compilerPath.empty()) {
-            error = "the content tool (tessaroon-content) is not beside the program";
-            done = false;
-        } else {
-            done = CompileSources(RunDev.compilerPath, RunDev.sourceDir, "data", error);
-        }
-    }
+    bool done = RunDev.sourceDir.empty() || CompileDevSources(error);
     done = done && ReloadPlayedStage(error);
     Shown = Notice{!done, NoticeLinesOf(error), NoticeFrames};
     if (done) std::fprintf(stderr, "Tessaroon: reloaded the stage from the game's files\n");

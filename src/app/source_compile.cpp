@@ -2,7 +2,7 @@
 
 #ifdef __EMSCRIPTEN__
 
-bool CompileSources(const std::string&, const std::string&, const std::string&, std::string& messages)
+bool RunContentTool(const std::string&, const std::vector<std::string>&, std::string& messages)
 {
     messages = "the browser runs no tools";
     return false;
@@ -21,8 +21,7 @@ bool CompileSources(const std::string&, const std::string&, const std::string&, 
 
 extern char** environ;
 
-bool CompileSources(const std::string& compiler, const std::string& sourceDir, const std::string& outDir,
-                    std::string& messages)
+bool RunContentTool(const std::string& tool, const std::vector<std::string>& arguments, std::string& messages)
 {
     messages.clear();
     int pipeEnds[2];
@@ -34,17 +33,18 @@ bool CompileSources(const std::string& compiler, const std::string& sourceDir, c
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    std::vector<std::string> args{compiler, "compile", sourceDir, outDir};
+    std::vector<std::string> args{tool};
+    args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int failed = posix_spawn(&child, compiler.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&child, tool.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (failed != 0) {
         close(pipeEnds[0]);
-        messages = "cannot run " + compiler + ": " + std::strerror(failed);
+        messages = "cannot run " + tool + ": " + std::strerror(failed);
         return false;
     }
     char buffer[4096];

@@ -1,11 +1,10 @@
-// Running the content tool on a folder of definition sources, as a separate
-// program: its arguments go to it as they are (no shell reads them), and what
-// it says is kept for the screen.
+// Running the content tool as a separate program: its arguments go to it as
+// they are (no shell reads them), and what it says is kept for the screen.
 #pragma once
 
 #include <string>
+#include <vector>
 
-// Runs `compiler compile SOURCE_DIR OUT_DIR`. True when it compiled; otherwise
+// Runs `tool` with `arguments`. True when it exited with 0; otherwise
 // `messages` holds what the tool printed (or why it could not run).
-bool CompileSources(const std::string& compiler, const std::string& sourceDir, const std::string& outDir,
-                    std::string& messages);
+bool RunContentTool(const std::string& tool, const std::vector<std::string>& arguments, std::string& messages);

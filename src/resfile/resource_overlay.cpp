@@ -11,7 +11,15 @@
 
 namespace {
 
-std::vector<std::string> Overlays;
+std::vector<std::string> ModFolders;
+std::string TopFolder;
+std::vector<std::string> Overlays;  // both together, as they are looked through
+
+void GatherOverlays()
+{
+    Overlays = ModFolders;
+    if (!TopFolder.empty()) Overlays.push_back(TopFolder);
+}
 
 std::string RealPath(const std::string& path)
 {
@@ -29,7 +37,17 @@ bool LooseFileInside(const std::string& folder, const std::string& path, std::st
 
 } // namespace
 
-void SetResourceOverlays(const std::vector<std::string>& folders) { Overlays = folders; }
+void SetResourceOverlays(const std::vector<std::string>& folders)
+{
+    ModFolders = folders;
+    GatherOverlays();
+}
+
+void SetTopResourceOverlay(const std::string& folder)
+{
+    TopFolder = folder;
+    GatherOverlays();
+}
 
 const std::vector<std::string>& ResourceOverlays() { return Overlays; }
 

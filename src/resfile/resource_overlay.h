@@ -13,6 +13,10 @@
 
 // The mod folders in use, absolute, earliest first; an empty list: none.
 void SetResourceOverlays(const std::vector<std::string>& folders);
+// One more folder, absolute, over all the mods, kept when the mods change; "": none.
+// A development run's freshly compiled sources lie there.
+void SetTopResourceOverlay(const std::string& folder);
+// Every folder laid over the game, earliest first: the mods, then the top one.
 const std::vector<std::string>& ResourceOverlays();
 
 // True when `path` may be looked up inside a mod folder: not empty, not

@@ -37,6 +37,7 @@ protected:
     void TearDown() override
     {
         SetResourceOverlays({});
+        SetTopResourceOverlay("");
         SetResourceLanguageFolder("");
         for (int handle = 0; handle < MaxOpenResourceFiles; ++handle) CloseResourceFile(handle);
         fs::current_path(previous);
@@ -76,6 +77,28 @@ TEST_F(ModOverlay, LaterModsStandOverEarlierOnesAndTheGame)
     EXPECT_EQ(Read("graphic/title/Title.png"), "first title") << "the order decides";
     EXPECT_EQ(OverlaidLooseFile("sound/jump.mp3"), (first / "sound/jump.mp3").string());
     EXPECT_EQ(OverlaidLooseFile("graphic/title/Logo.png"), "");
+}
+
+TEST_F(ModOverlay, TheTopFolderStandsOverEveryModAndStaysWhenTheModsChange)
+{
+    const fs::path top = scratch.path / "compiled";
+    WriteBytes(game / "data/ActStage0.dat", Bytes("game map"));
+    WriteBytes(game / "data/ActEnemy.dat", Bytes("game enemies"));
+    WriteBytes(first / "data/ActStage0.dat", Bytes("first map"));
+    WriteBytes(first / "data/ActEnemy.dat", Bytes("first enemies"));
+    WriteBytes(top / "data/ActStage0.dat", Bytes("compiled map"));
+
+    SetTopResourceOverlay(top.string());
+    EXPECT_EQ(Read("data/ActStage0.dat"), "compiled map") << "over the game alone";
+    UseMods({first});
+    EXPECT_EQ(Read("data/ActStage0.dat"), "compiled map") << "set before the mods, still over them";
+    EXPECT_EQ(Read("data/ActEnemy.dat"), "first enemies") << "what it lacks comes from the mods";
+    EXPECT_EQ(ResourceOverlays(), (std::vector<std::string>{first.string(), top.string()}));
+    UseMods({});
+    EXPECT_EQ(OverlaidLooseFile("data/ActStage0.dat"), (top / "data/ActStage0.dat").string());
+    SetTopResourceOverlay("");
+    EXPECT_EQ(Read("data/ActStage0.dat"), "game map");
+    EXPECT_TRUE(ResourceOverlays().empty());
 }
 
 TEST_F(ModOverlay, EachModsLanguageVersionComesBeforeItsSharedFile)

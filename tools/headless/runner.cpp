@@ -35,8 +35,8 @@ const char* const HeadlessUsage =
     "--controller plugs in a virtual game controller of that family, whose buttons the input script\n"
     "presses with pad-a, pad-b, pad-start, ...; \"unmapped\" is one SDL knows only through a mapping file.\n"
     "--dev-source DIR plays as `tessaroon --dev-source DIR`: the input script's word f5 (\"120 f5\")\n"
-    "presses the reload key, which compiles DIR's definition sources into the game's data/ and\n"
-    "reloads the stage being played.\n"
+    "presses the reload key, which compiles DIR's sources (a mod's when DIR holds a mod.json) into a\n"
+    "scratch folder laid over the game, never into the game's own folder, and reloads the stage.\n"
     "--mod DIR plays the mod in DIR over the game (again for more, the last on top), as `tessaroon` does.\n";
 
 namespace {
