@@ -11,7 +11,7 @@
 set -euo pipefail
 
 PLAY=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev fontconfig fonts-ipafont-gothic
   nlohmann-json3-dev libpugixml-dev zlib1g-dev libmp3lame-dev

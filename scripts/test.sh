@@ -7,14 +7,16 @@
 #      .deb built, checked and installed,
 #   3. the browser build (build-web/) and its tests: Shift-JIS as on the
 #      desktop, the page played in headless Chromium,
-#   4. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-#      and the monkey soak on the bundled game under both,
+#   4. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+#      (built with clang), and the monkey soak on the bundled game under both,
 #   5. every fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
 jobs="${TESSAROON_JOBS:-$(nproc)}"
+# New trees are made for Ninja, as scripts/build.sh makes them.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 export CTEST_OUTPUT_ON_FAILURE=1
 # Each stage says when it began, so a slow run shows where its time went.
 stage() { printf '== %s (at %d:%02d)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
@@ -32,8 +34,10 @@ tests/web/run.sh build
 
 stage "unit tests under ASan+UBSan"
 # Only the test programs it runs: the tools, the game program and the fixture
-# makers stay out of the sanitizer tree.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_TESTS=ON \
+# makers stay out of the sanitizer tree. It is built with clang, which the
+# fuzzers need anyway: a second compiler's warnings, and half gcc's time for
+# an unoptimised build.
+CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_TESTS=ON \
   -DTESSAROON_GAME=OFF -DTESSAROON_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs" --target unit_tests
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \

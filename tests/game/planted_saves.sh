@@ -1,36 +1,31 @@
 #!/usr/bin/env bash
-# The playthrough proofs neither read nor change what a player left in the game
-# trees: every tree given gets a player's files planted (a high-score table no
-# run can top, story progress to the last stage, a configuration with no
-# buttons mapped on the hard difficulty, settings that choose English, a save
-# temporary of a killed game, a screenshot), the proofs are replayed on it, and
-# the trees must come out as they went in. The planted English is seen: a whole
-# copy of a tree plays in it, while the proofs' copies play in the runner's
-# Japanese, as a copy that took the player's files with it would not. The planted files are removed afterwards, whatever
-# happened, and any the tree held before are put back.
+# The playthrough proofs neither read nor change what a player left in a game
+# tree: a whole copy of every tree given gets a player's files planted (a
+# high-score table no run can top, story progress to the last stage, a
+# configuration with no buttons mapped on the hard difficulty, settings that
+# choose English, a save temporary of a killed game, a screenshot), the proofs
+# are replayed on the copies, and the copies must come out as they went in. The
+# planted English is seen: a whole copy of a tree plays in it, while the proofs'
+# copies play in the runner's Japanese, as a copy that took the player's files
+# with it would not. The build's own trees are only read, so this runs beside
+# the other tests that play them.
 # Usage: planted_saves.sh TESSAROON_HEADLESS TREE...
 set -euo pipefail
 headless="$(realpath "$1")"
 shift
-trees=("$@")
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../support/game_copy.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 kept="$(mktemp -d)"
-planted=("${player_files[@]}" RankData.dat.tmp-999999)
-
-put_back() {
-  local i name
-  for i in "${!trees[@]}"; do
-    for name in "${planted[@]}"; do
-      rm -f "${trees[$i]:?}/$name"
-      if [ -e "$kept/$i/$name" ]; then mv "$kept/$i/$name" "${trees[$i]}/"; fi
-    done
-  done
-  rm -rf "$kept"
-}
-trap put_back EXIT
+trap 'rm -rf "$kept"' EXIT
 trap 'exit 1' INT TERM HUP
+trees=()
+for tree in "$@"; do
+  copy="$kept/trees/$(basename "$tree")"
+  [ ! -e "$copy" ] || fail "two trees named $(basename "$tree")"
+  game_copy "$tree" "$copy" copy
+  trees+=("$copy")
+done
 
 # Little-endian 32-bit words, as the saved files hold them.
 words() { python3 -c 'import struct,sys; sys.stdout.buffer.write(struct.pack(f"<{len(sys.argv)-1}I", *map(int, sys.argv[1:])))' "$@"; }
@@ -52,10 +47,6 @@ plant() {
 listing() { find "$1" ! -type d -printf '%P %s %T@\n' | sort; }
 
 for i in "${!trees[@]}"; do
-  mkdir "$kept/$i"
-  for name in "${planted[@]}"; do
-    if [ -e "${trees[$i]}/$name" ]; then mv "${trees[$i]}/$name" "$kept/$i/"; fi
-  done
   plant "${trees[$i]}"
   listing "${trees[$i]}" > "$kept/$i.before"
 done
@@ -76,9 +67,9 @@ for i in "${!trees[@]}"; do
   options_shot "$seen/$i/copy" "$seen/$i/copy.png"
   options_shot "$seen/$i/copy" "$seen/$i/japanese.png" --lang ja
   python3 "$here/screens.py" differ "$seen/$i/japanese.png" "$seen/$i/whole.png" 80 100 600 330 0.05 \
-    || fail "the planted settings are not read: a whole copy of ${trees[$i]} does not play in English"
+    || fail "the planted settings are not read: a whole copy of $(basename "${trees[$i]}") does not play in English"
   python3 "$here/screens.py" same "$seen/$i/japanese.png" "$seen/$i/copy.png" \
-    || fail "the proofs' copy of ${trees[$i]} plays with the player's settings"
+    || fail "the proofs' copy of $(basename "${trees[$i]}") plays with the player's settings"
   rm -rf "$seen/$i/whole" "$seen/$i/copy"
 done
 
@@ -89,6 +80,6 @@ done
 TESSAROON_STAGES=6 "$here/clear_stages.sh" "$headless" "${trees[0]}"
 
 for i in "${!trees[@]}"; do
-  listing "${trees[$i]}" | diff "$kept/$i.before" - || fail "${trees[$i]} changed while the proofs played"
+  listing "${trees[$i]}" | diff "$kept/$i.before" - || fail "the copy of $(basename "${trees[$i]}") changed while the proofs played"
 done
 echo "the proofs passed on trees holding a player's files, and left them as they were"
