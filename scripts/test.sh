@@ -35,10 +35,10 @@ tests/web/run.sh build
 stage "unit tests under ASan+UBSan"
 # Only the test programs it runs: the tools, the game program and the fixture
 # makers stay out of the sanitizer tree. It is built with clang, which the
-# fuzzers need anyway: a second compiler's warnings, and half gcc's time for
-# an unoptimised build.
+# fuzzers need anyway: a second compiler's warnings, and little more than half
+# gcc's time for an unoptimised build.
 CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_TESTS=ON \
-  -DTESSAROON_GAME=OFF -DTESSAROON_WERROR=ON >/dev/null
+  -DTESSAROON_GAME=OFF -DTESSAROON_TESTS_WHOLE_PROGRAMS=ON -DTESSAROON_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs" --target unit_tests
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
