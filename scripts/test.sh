@@ -8,7 +8,7 @@
 #   3. the browser build (build-web/) and its tests: Shift-JIS as on the
 #      desktop, the page played in headless Chromium,
 #   4. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-#      (built with clang), and the monkey soak on the bundled game under both,
+#      (built with clang), and beside them the monkey soak on the bundled game,
 #   5. every fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +32,7 @@ stage "the browser build"
 scripts/build-web.sh
 tests/web/run.sh build
 
-stage "unit tests under ASan+UBSan"
+stage "unit tests and the monkey soak under ASan+UBSan"
 # Only the test programs it runs: the tools, the game program and the fixture
 # makers stay out of the sanitizer tree. It is built with clang, which the
 # fuzzers need anyway: a second compiler's warnings, and little more than half
@@ -40,6 +40,10 @@ stage "unit tests under ASan+UBSan"
 CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTESSAROON_SANITIZE=ON -DTESSAROON_TESTS=ON \
   -DTESSAROON_GAME=OFF -DTESSAROON_TESTS_WHOLE_PROGRAMS=ON -DTESSAROON_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs" --target unit_tests
+# The soak plays the bundled game, which the sanitizer tree leaves out: it plays
+# the one built above, beside the unit tests (it is the longest, so it starts
+# first, on a core of its own).
+TESSAROON_SOAK_GAME="$PWD/build/game" TESSAROON_SOAK_FRAMES="${TESSAROON_SOAK_FRAMES:-50000}" \
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" -L unit -E '^window_backend_unit$' --timeout 900
@@ -48,13 +52,6 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # check can neither name nor tell from ours. Every other check stays on.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -R '^window_backend_unit$' --timeout 900
-
-stage "monkey soak under ASan+UBSan (${TESSAROON_SOAK_FRAMES:-50000} frames)"
-# The sanitizer build leaves the bundled game out; it plays the one built above.
-TESSAROON_SOAK_GAME="$PWD/build/game" TESSAROON_SOAK_FRAMES="${TESSAROON_SOAK_FRAMES:-50000}" \
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  build-asan/tests/tests_soak
 
 stage "fuzzers"
 scripts/fuzz.sh "${TESSAROON_FUZZ_SECONDS:-20}"
