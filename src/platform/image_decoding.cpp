@@ -4,7 +4,9 @@
 // image waits for its turn. The worker waits for the first frame so that on a
 // busy machine it never holds the title back. Only decoding runs on the
 // worker: files are read (resfile is not made for two threads) and images
-// handed over on the game's own thread.
+// handed over on the game's own thread. Where no thread can be had (the
+// browser build has none), the game's own thread decodes them instead, a
+// share of each frame at a time.
 #include "platform/platform_state.h"
 
 #include <condition_variable>
@@ -30,6 +32,9 @@ struct Decoding {
     // An SDL thread, not a std::thread: SDL keeps an error message per thread
     // and frees it only when a thread of its own ends.
     SDL_Thread* worker = nullptr;
+    // The machine refused a thread (a browser build has none): the game's own
+    // thread decodes instead, a share of each frame at a time.
+    bool noWorker = false;
 
     // A game that never shut the platform down still lets the worker finish
     // before the program ends.
@@ -66,19 +71,33 @@ int DecodeInTurn(void*)
     }
 }
 
+// Without a worker: the next job, decoded on the calling thread. Called with
+// the lock held and a job waiting.
+void DecodeNextHere()
+{
+    DecodeJob& job = Work.jobs[Work.next++];
+    job.pixels = job.dropped ? nullptr : DecodeArgbSurface(job.file, job.hasAlpha);
+    ReleaseBytes(job.file);
+    job.done = true;
+}
+
+// How long a frame spends decoding when there is no worker: a whole queue at
+// once would hold the title's first frame back by all of it.
+constexpr Uint64 FrameShareMs = 4;
+
 // Called with the lock held. Should the machine refuse a thread, the waiting
-// jobs are decoded here and now.
+// jobs are decoded here, for a share of a frame (at least one job).
 void StartWorker()
 {
     if (Work.worker != nullptr || Work.next == Work.jobs.size()) return;
-    Work.worker = SDL_CreateThread(DecodeInTurn, "image decoding", nullptr);
-    if (Work.worker != nullptr) return;
-    for (; Work.next < Work.jobs.size(); ++Work.next) {
-        DecodeJob& job = Work.jobs[Work.next];
-        job.pixels = job.dropped ? nullptr : DecodeArgbSurface(job.file, job.hasAlpha);
-        ReleaseBytes(job.file);
-        job.done = true;
+    if (!Work.noWorker) {
+        Work.worker = SDL_CreateThread(DecodeInTurn, "image decoding", nullptr);
+        if (Work.worker != nullptr) return;
+        Work.noWorker = true;
     }
+    const Uint64 start = SDL_GetTicks64();
+    do DecodeNextHere();
+    while (Work.next < Work.jobs.size() && SDL_GetTicks64() - start < FrameShareMs);
 }
 
 } // namespace
@@ -104,6 +123,8 @@ SDL_Surface* TakeDecodedImage(int ticket, bool& hasAlpha)
     if (ticket < 0 || static_cast<size_t>(ticket) >= Work.jobs.size()) return nullptr;
     StartWorker();
     DecodeJob& job = Work.jobs[static_cast<size_t>(ticket)];
+    // No worker: the jobs up to this one are decoded here and now.
+    while (Work.worker == nullptr && !job.done && Work.next < Work.jobs.size()) DecodeNextHere();
     Work.changed.wait(held, [&job] { return job.done; });
     SDL_Surface* pixels = job.pixels;
     hasAlpha = job.hasAlpha;
