@@ -106,16 +106,9 @@ void LoadRecord(const SavedRecord& record)
 {
     std::vector<uint8_t> bytes;
     const std::string path = SavedDataPath(record.name);
-    switch (ReadSavedFile(path, record.size, bytes)) {
-    case SavedFileRead::Missing:
-        WriteRecord(record);
-        return;
-    case SavedFileRead::Unreadable:
-        NoteSavedDataFailure(path, "read");
-        return;
-    case SavedFileRead::Read:
-        break;
-    }
+    const SavedFileRead read = LoadSavedFile(path, record.size, bytes);
+    if (read == SavedFileRead::Missing) WriteRecord(record);
+    if (read != SavedFileRead::Read) return;
     FieldReader reader{bytes};
     record.read(reader);
 }

@@ -107,6 +107,13 @@ void NoteSavedDataFailure(const std::string& name, const std::string& what)
 
 void NoteSavedDataSuccess() { FailureWarned = false; }
 
+SavedFileRead LoadSavedFile(const std::string& name, size_t maxBytes, std::vector<uint8_t>& bytes)
+{
+    const SavedFileRead read = ReadSavedFile(name, maxBytes, bytes);
+    if (read == SavedFileRead::Unreadable) NoteSavedDataFailure(name, "read");
+    return read;
+}
+
 bool WriteSavedFile(const std::string& name, const std::vector<uint8_t>& bytes)
 {
     if (!ReplaceSavedFile(name, bytes)) {

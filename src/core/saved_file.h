@@ -22,6 +22,10 @@ bool ReplaceSavedFile(const std::string& name, const std::vector<uint8_t>& bytes
 // at the directory. Those of a running game stay.
 void RemoveStaleTemporaries(const std::string& dir, const std::vector<std::string>& names);
 
+// ReadSavedFile, with a file that is there but cannot be read noted
+// (NoteSavedDataFailure).
+SavedFileRead LoadSavedFile(const std::string& name, size_t maxBytes, std::vector<uint8_t>& bytes);
+
 // ReplaceSavedFile, with the failure noted (NoteSavedDataFailure) or the
 // success (NoteSavedDataSuccess). False when it failed.
 bool WriteSavedFile(const std::string& name, const std::vector<uint8_t>& bytes);

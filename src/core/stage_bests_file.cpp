@@ -20,15 +20,7 @@ void LoadStageBests()
     Bests = StageBests{};
     const std::string path = SavedDataPath(StageBestsFileName);
     std::vector<uint8_t> bytes;
-    switch (ReadSavedFile(path, MaxBestsBytes, bytes)) {
-    case SavedFileRead::Missing:
-        return;
-    case SavedFileRead::Unreadable:
-        NoteSavedDataFailure(path, "read");
-        return;
-    case SavedFileRead::Read:
-        break;
-    }
+    if (LoadSavedFile(path, MaxBestsBytes, bytes) != SavedFileRead::Read) return;  // missing: no bests yet
     std::string warning;
     Bests = ParseStageBests(std::string(bytes.begin(), bytes.end()), warning);
     if (!warning.empty()) std::fprintf(stderr, "Tessaroon: warning: %s: %s\n", path.c_str(), warning.c_str());
