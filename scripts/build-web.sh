@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser build: the same engine and bundled game compiled to WebAssembly
-# into build-web/ (index.html, tessaroon.js, tessaroon.wasm, tessaroon.data).
+# into build-web/ (index.html, tessaroon.js, tessaroon.wasm, tessaroon.data,
+# music.pac).
 #
 # Everything comes from Debian: the compiler (emscripten) and the sources of
 # SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, FreeType and libmpg123 (apt-get
@@ -8,7 +9,7 @@
 # kept in build-web/libs/ so the next run skips them. Nothing is
 # fetched while compiling: emscripten's own "ports" would download and are not
 # used. The game's data is the native build's .pac tree (build/game-pac/, built
-# first when missing) with its music encoded smaller.
+# first when missing) with its music encoded smaller, in an archive of its own.
 # Usage: scripts/build-web.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -114,28 +115,43 @@ fi
 
 # ---- the game's data ---------------------------------------------------------
 
-# The native build's game and tools. Its .pac tree is the web's, but for the
-# music: the same recipes encoded smaller (LAME -V5 instead of -V2), which
-# keeps the whole download under 40 MB. The music is made again only when the
-# native game was.
+# The native build's game and tools. Its .pac tree (the definitions, the
+# pictures, the title's demo runs) is the web's, but for the sounds: the music
+# is encoded from the same recipes smaller (LAME -V5 instead of -V2), which
+# keeps the whole download under 40 MB, and is an archive of its own beside the
+# page (music.pac), which the page fetches once the game has started; the
+# effects stay loose in sound/, in the package the page loads first.
 gen="$root/build/tools/gen/tessaroon-gen"
 pack="$root/build/tools/pack/tessaroon-pack"
-if [ ! -f "$root/build/game-pac/data/CmnFileDat.dat" ] || [ ! -x "$gen" ] || [ ! -x "$pack" ]; then
+native="$root/build/game-pac"
+if [ ! -f "$native/data/CmnFileDat.dat" ] || [ ! -d "$native/demo" ] || [ ! -x "$gen" ] || [ ! -x "$pack" ]; then
   echo "== the bundled game (native build)"
   scripts/build-release.sh
 fi
+# Each part is made again when the native game's is newer, or was made another way.
+newer() {  # STAMP LAYOUT FILE...: true when STAMP is missing, of another layout, or older than a FILE
+  local stamp="$1" layout="$2"
+  shift 2
+  [ "$(cat "$stamp" 2>/dev/null)" = "$layout" ] || return 0
+  [ -n "$(find "$@" -newer "$stamp" -print -quit)" ]
+}
+quality="${TESSAROON_WEB_MP3_QUALITY:-5}"
+if newer "$out/music.built" "quality $quality" "$native/SOUND.pac"; then
+  echo "== the bundled game's music for the browser"
+  rm -rf "$out/music.built" "$out/music.new" && mkdir -p "$out/music.new"
+  "$gen" -j "$jobs" -q "$quality" music "$root/content/gen/music" "$out/music.new"
+  "$pack" build "$out/music.new/sound/music" "$out/music.pac"
+  rm -rf "$out/music.new"
+  echo "quality $quality" >"$out/music.built"
+fi
 game="$out/game"
-if [ ! -f "$out/game.built" ] || [ "$root/build/game-pac/SOUND.pac" -nt "$out/game.built" ]; then
+if newer "$out/game.built" "without music" "$native/data" "$native/GRAPHIC.pac" "$native/SOUND.pac" "$native/demo"; then
   echo "== the bundled game's data for the browser"
-  rm -rf "$game" "$out/game.built" "$out/game.new" && mkdir -p "$out/game.new/loose"
-  cp -r "$root/build/game/sound" "$out/game.new/loose/sound"
-  rm -rf "$out/game.new/loose/sound/music"
-  "$gen" -j "$jobs" -q "${TESSAROON_WEB_MP3_QUALITY:-5}" music "$root/content/gen/music" "$out/game.new/loose"
-  cp -r "$root/build/game-pac/data" "$root/build/game-pac/GRAPHIC.pac" "$out/game.new/"
-  "$pack" build "$out/game.new/loose/sound" "$out/game.new/SOUND.pac"
-  rm -rf "$out/game.new/loose"
+  rm -rf "$game" "$out/game.built" "$out/game.new" && mkdir -p "$out/game.new"
+  cp -r "$native/data" "$native/GRAPHIC.pac" "$native/demo" "$root/build/game/sound" "$out/game.new/"
+  rm -rf "$out/game.new/sound/music"
   mv "$out/game.new" "$game"
-  touch "$out/game.built"
+  echo "without music" >"$out/game.built"
 fi
 
 # ---- the engine ---------------------------------------------------------------

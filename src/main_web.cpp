@@ -1,7 +1,8 @@
 // Tessaroon in a browser: the game the page loaded into /game, its saved files
 // in the browser's storage, which the page mounted at /saves before starting
 // us. The browser owns the loop: it calls a frame each time it paints, and the
-// frame hands control back at its end.
+// frame hands control back at its end. The music comes last: the page fetches
+// it once the game has started, and says when it is there.
 #include "app/game.h"
 #include "app/game_location.h"
 #include "busy_stage.h"
@@ -22,11 +23,20 @@ constexpr double FramePeriodMs = 16.0;
 constexpr double SlackMs = 1.0;
 double NextFrameMs = 0.0;
 
+// Whether the page is still fetching the music (Module.musicArriving).
+bool MusicArriving = false;
+
+bool PageFetchesMusic() { return EM_ASM_INT({ return Module.musicArriving ? 1 : 0; }) != 0; }
+
 void OneFrame()
 {
     const double now = emscripten_get_now();
     if (now + SlackMs < NextFrameMs) return;
     NextFrameMs = std::max(NextFrameMs + FramePeriodMs, now);
+    if (MusicArriving && !PageFetchesMusic()) {
+        MusicArriving = false;
+        SetMusicOnItsWay(false);
+    }
     if (RunFrame()) return;
     emscripten_cancel_main_loop();
     EndGame();
@@ -90,6 +100,8 @@ int main(int argc, char** argv)
     RunLanguage.followLocale = true;
     PlatformConfig config;
     config.backend = PlatformBackend::Window;
+    MusicArriving = PageFetchesMusic();
+    SetMusicOnItsWay(MusicArriving);
     const int started = StartGame(config);
     if (started != ExitOrderly) return started == ExitPlatformFailed ? ExitBadData : started;
     EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });

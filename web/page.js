@@ -25,6 +25,7 @@
       noStorage: 'This browser does not let the page keep data: you can play, but settings and progress will be lost when the page closes.',
       failed: 'Tessaroon could not start. Reload the page to try again.',
       ended: 'The game has ended. Reload the page to play again.',
+      noMusic: 'The music could not be loaded: the game plays on without it. Reload the page to try again.',
     },
     ja: {
       loading: '読み込み中…',
@@ -35,6 +36,7 @@
       noStorage: 'このブラウザはデータを保存できません。遊ぶことはできますが、設定と進み具合はページを閉じると消えます。',
       failed: 'Tessaroonを起動できませんでした。ページを再読み込みしてください。',
       ended: 'ゲームは終了しました。もう一度遊ぶにはページを再読み込みしてください。',
+      noMusic: '音楽を読み込めませんでした。音楽なしでゲームは続きます。もう一度試すにはページを再読み込みしてください。',
     },
   };
   // The settings' language once known, else the browser's, as the game decides.
@@ -42,12 +44,21 @@
   const words = () => Words[language];
 
   // What the tests and the bench page look at.
-  const page = (window.tessaroon = { state: 'loading', storage: 'unknown', started: 0, savedFilesStored: 0 });
+  // started and firstFrame: when the game started and when its first frame was
+  // drawn, in the page's own clock (milliseconds from the start of its load).
+  const page = (window.tessaroon = { state: 'loading', storage: 'unknown', started: 0, firstFrame: 0,
+                                     savedFilesStored: 0, music: bench ? 'not fetched' : 'arriving' });
 
+  // A note is a strip at the foot of the game, and leaves after a while so it
+  // does not cover play; any other message covers the game and stays.
+  const NoteSeconds = 12;
+  let noteTimer = 0;
   function showMessage(text, note) {
     message.textContent = text;
     message.classList.toggle('note', !!note);
     message.hidden = false;
+    clearTimeout(noteTimer);
+    if (note) noteTimer = setTimeout(() => { message.hidden = true; }, NoteSeconds * 1000);
   }
 
   function fail(key) {
@@ -140,6 +151,34 @@
     }
   }
 
+  // ---- the music ----
+  // Most of the download is music, which the title does not play: it comes
+  // after the game has started, so the title shows sooner. The game holds any
+  // song asked for before it is here (Module.musicArriving) and starts it then.
+  const musicFile = 'music.pac';
+  const musicArchive = '/game/sound/music.pac';
+  function fetchMusic() {
+    fetch(musicFile)
+      .then((response) => {
+        if (!response.ok) throw new Error(`${musicFile}: ${response.status} ${response.statusText}`);
+        return response.arrayBuffer();
+      })
+      .then((bytes) => {
+        // Whole or not at all: the game never sees half an archive.
+        FS.writeFile(musicArchive + '.part', new Uint8Array(bytes));
+        FS.rename(musicArchive + '.part', musicArchive);
+        page.music = 'arrived';
+      })
+      .catch((error) => {
+        console.warn('Tessaroon: ' + (error && error.message ? error.message : error));
+        page.music = 'missing';
+        showMessage(words().noMusic, true);
+      })
+      .finally(() => {
+        Module.musicArriving = false;
+      });
+  }
+
   // ---- the bench page ----
   function runBench() {
     page.state = 'bench';
@@ -207,9 +246,16 @@
     preRun: [mountSaves],
     onRuntimeInitialized: bench ? runBench : showStart,
     onBenchDone: showBench,
+    musicArriving: !bench,
     onGameStarted: () => {
       page.started = performance.now();
       if (answered) page.state = 'playing';
+      // After the game's first frame (the title, behind the overlay), which it
+      // would otherwise share the machine with.
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        page.firstFrame = performance.now();
+        fetchMusic();
+      }));
     },
     onGameEnded: () => {
       page.state = 'ended';

@@ -9,6 +9,12 @@
 // whole, each would hold some 20 MB. They keep their file instead and stream
 // through the mixer's one music stream, which the scenes' music shares; the
 // game never plays two of them at once, so a play simply takes the stream over.
+//
+// Music on its way (the browser fetches the music after the rest of the game,
+// so the title shows sooner): a track or scene music whose file cannot be read
+// yet is held. Its handle, its play and whether it plays mean what they would
+// mean once it arrives; when the music has arrived, the held files are read and
+// the held play, the last one asked for, starts.
 #include "platform/platform_state.h"
 
 #include <cstdio>
@@ -26,6 +32,15 @@ struct Sound {
     std::vector<uint8_t> trackBytes;  // the track's file, which its stream reads (moving keeps the buffer)
     std::vector<int> slotChannels;  // -1: the slot has not played yet
     size_t nextSlot = 0;
+    std::string heldPath;           // a music track whose file is on its way
+};
+
+// The one play of the music stream waiting for its file: the scenes' music, or
+// a track played as a sound.
+struct HeldPlay {
+    std::string musicPath;          // PlayMusic's file, when it is the one waiting
+    int track = -1;                 // else the handle of the track waiting
+    bool loop = false;
 };
 
 struct AudioState {
@@ -34,6 +49,7 @@ struct AudioState {
     Mix_Music* music = nullptr;        // the scenes' music
     std::vector<uint8_t> musicBytes;   // the music streams from these while it plays
     Mix_Music* streaming = nullptr;    // the scenes' music or the track the music stream last started
+    HeldPlay held;
 };
 
 AudioState Audio;
@@ -49,6 +65,9 @@ struct SoundLevels {
 };
 
 SoundLevels Levels;
+
+// Set by the host: the music files are still arriving. Outlives the mixer too.
+bool MusicOnItsWay = false;
 
 int Clamped(int level) { return level < 0 ? 0 : level > TopLevel ? TopLevel : level; }
 
@@ -74,6 +93,14 @@ bool StartStream(Mix_Music* music, int loops)
     if (Mix_PlayMusic(music, loops) != 0) return false;
     Audio.streaming = music;
     return true;
+}
+
+// A play held for its file takes the stream over as a play would.
+void HoldPlay(const HeldPlay& play)
+{
+    if (Audio.streaming != nullptr) Mix_HaltMusic();
+    Audio.streaming = nullptr;
+    Audio.held = play;
 }
 
 // Frees a stream, stopping it first when it is the one playing.
@@ -168,23 +195,35 @@ void ShutdownAudio()
 
 namespace {
 
+// A music track keeps its file and streams from it; one that does not decode
+// keeps nothing and plays nothing.
+void OpenTrack(Sound& sound, std::vector<uint8_t>& bytes, const std::string& path)
+{
+    sound.trackBytes = std::move(bytes);
+    sound.track = OpenStream(sound.trackBytes);
+    if (sound.track != nullptr) return;
+    std::fprintf(stderr, "Tessaroon: warning: %s: not a sound the mixer can decode\n", path.c_str());
+    ReleaseBytes(sound.trackBytes);
+}
+
 int LoadSoundOfKind(const std::string& path, int buffers, bool music)
 {
     if (!Platform.started) return -1;
     std::vector<uint8_t> bytes;
-    if (!ReadResourceFile(path, bytes)) return -1;
+    const bool read = ReadResourceFile(path, bytes);
+    if (!read && !(music && MusicOnItsWay)) return -1;
     Sound sound;
     sound.music = music;
     sound.slotChannels.assign(static_cast<size_t>(buffers > 1 ? buffers : 1), -1);
+    if (!read) {
+        sound.heldPath = path;
+        Audio.sounds.push_back(std::move(sound));
+        return static_cast<int>(Audio.sounds.size()) - 1;
+    }
     // Without a sound device the file is still checked to exist, so the game
     // sees the same handles with or without one.
     if (Audio.open && music) {
-        sound.trackBytes = std::move(bytes);
-        sound.track = OpenStream(sound.trackBytes);
-        if (sound.track == nullptr) {
-            std::fprintf(stderr, "Tessaroon: warning: %s: not a sound the mixer can decode\n", path.c_str());
-            ReleaseBytes(sound.trackBytes);
-        }
+        OpenTrack(sound, bytes, path);
     } else if (Audio.open) {
         sound.chunk = DecodeChunk(bytes);
         if (sound.chunk == nullptr) return -1;
@@ -202,8 +241,16 @@ int LoadMusicSound(const std::string& path, int buffers) { return LoadSoundOfKin
 int PlaySound(int handle, bool loop)
 {
     Sound* sound = FindSound(handle);
-    if (sound != nullptr && sound->music)
-        return sound->track != nullptr && StartStream(sound->track, loop ? -1 : 0) ? 0 : -1;
+    if (sound != nullptr && sound->music && !sound->heldPath.empty()) {
+        if (!Audio.open) return -1;
+        HoldPlay(HeldPlay{"", handle, loop});
+        return 0;
+    }
+    if (sound != nullptr && sound->music) {
+        if (sound->track == nullptr || !StartStream(sound->track, loop ? -1 : 0)) return -1;
+        Audio.held = HeldPlay{};
+        return 0;
+    }
     if (sound == nullptr || sound->chunk == nullptr) return -1;
     const size_t slot = sound->nextSlot;
     sound->nextSlot = (slot + 1) % sound->slotChannels.size();
@@ -226,6 +273,7 @@ int PlaySound(int handle, bool loop)
 void StopSound(int handle)
 {
     Sound* sound = FindSound(handle);
+    if (sound != nullptr && Audio.held.track == handle) Audio.held = HeldPlay{};
     if (sound != nullptr && Streams(sound->track)) Mix_HaltMusic();
     if (sound == nullptr || sound->chunk == nullptr) return;
     for (int channel : sound->slotChannels)
@@ -241,6 +289,7 @@ void ReleaseSound(int handle)
     sound->chunk = nullptr;
     FreeStream(sound->track);
     ReleaseBytes(sound->trackBytes);
+    sound->heldPath.clear();
 }
 
 void CountAudioResources(PlatformResourceCounts& counts)
@@ -252,7 +301,7 @@ void CountAudioResources(PlatformResourceCounts& counts)
 bool SoundPlaying(int handle)
 {
     const Sound* sound = FindSound(handle);
-    if (sound != nullptr && sound->music) return Streams(sound->track);
+    if (sound != nullptr && sound->music) return Streams(sound->track) || Audio.held.track == handle;
     if (sound == nullptr || sound->chunk == nullptr) return false;
     for (int channel : sound->slotChannels)
         if (ChannelPlays(channel, sound->chunk)) return true;
@@ -263,12 +312,19 @@ int PlayMusic(const std::string& path)
 {
     if (!Platform.started || !Audio.open) return -1;
     std::vector<uint8_t> bytes;
-    if (!ReadResourceFile(path, bytes)) return -1;
+    if (!ReadResourceFile(path, bytes)) {
+        if (!MusicOnItsWay) return -1;
+        FreeStream(Audio.music);
+        ReleaseBytes(Audio.musicBytes);
+        HoldPlay(HeldPlay{path, -1, true});
+        return 0;
+    }
     Mix_Music* music = OpenStream(bytes);
     if (music == nullptr) return -1;
     FreeStream(Audio.music);
     Audio.music = music;
     Audio.musicBytes = std::move(bytes);   // moving keeps the same buffer the stream reads
+    Audio.held = HeldPlay{};
     return StartStream(Audio.music, -1) ? 0 : -1;
 }
 
@@ -276,12 +332,51 @@ void StopMusic()
 {
     if (!Audio.open) return;
     FreeStream(Audio.music);
-    Audio.musicBytes.clear();
+    ReleaseBytes(Audio.musicBytes);
+    if (!Audio.held.musicPath.empty()) Audio.held = HeldPlay{};
 }
 
 bool MusicPlaying()
 {
-    return Audio.open && Streams(Audio.music);
+    return Audio.open && (Streams(Audio.music) || !Audio.held.musicPath.empty());
+}
+
+namespace {
+
+void WarnMusicMissing(const std::string& path)
+{
+    std::fprintf(stderr, "Tessaroon: warning: %s: the music arrived without this file\n", path.c_str());
+}
+
+// The held tracks read their files now; the held play starts.
+void CarryOutHeldMusic()
+{
+    for (Sound& sound : Audio.sounds) {
+        if (sound.heldPath.empty()) continue;
+        std::vector<uint8_t> bytes;
+        if (!ReadResourceFile(sound.heldPath, bytes)) {
+            WarnMusicMissing(sound.heldPath);
+        } else if (Audio.open) {
+            OpenTrack(sound, bytes, sound.heldPath);
+        }
+        sound.heldPath.clear();
+    }
+    const HeldPlay held = Audio.held;
+    Audio.held = HeldPlay{};
+    if (held.track >= 0) {
+        PlaySound(held.track, held.loop);
+    } else if (!held.musicPath.empty() && PlayMusic(held.musicPath) != 0) {
+        WarnMusicMissing(held.musicPath);
+    }
+}
+
+} // namespace
+
+void SetMusicOnItsWay(bool onItsWay)
+{
+    const bool arrived = MusicOnItsWay && !onItsWay;
+    MusicOnItsWay = onItsWay;
+    if (arrived && Platform.started) CarryOutHeldMusic();
 }
 
 void SetSoundLevels(int music, int effects)

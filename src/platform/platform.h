@@ -327,6 +327,12 @@ int PlayMusic(const std::string& path);
 // Stops and forgets the music PlayMusic started (a track played as a sound is left alone).
 void StopMusic();
 bool MusicPlaying();
+// The music files are still arriving (the browser fetches them after the rest
+// of the game). Meanwhile a music track or scene music that cannot be read is
+// held: it loads, plays and counts as playing as it will once there. Turned
+// off when they have arrived: the held files are read then, and the last play
+// asked for starts. Kept across PlatformStart and PlatformShutdown; off until set.
+void SetMusicOnItsWay(bool onItsWay);
 // Sound levels 0..10 (0 silent), applied at once to the music and to every
 // effect channel; muting is on top of them. Kept across PlatformStart and
 // PlatformShutdown; full and unmuted until set.

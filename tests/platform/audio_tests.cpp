@@ -2,6 +2,7 @@
 #include "platform/platform_fixture.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -241,6 +242,81 @@ TEST_F(SoundLevelTest, LevelsOutliveARestartOfThePlatform)
     ASSERT_TRUE(PlatformStart(config));
     EXPECT_EQ(MixerMusicVolume(), 26);
     EXPECT_EQ(MixerEffectsVolume(), 90);
+}
+
+
+// The browser's music arrives after the rest of the game: what is asked of it
+// meanwhile is held and carried out when it arrives.
+class MusicOnItsWayTest : public AudioTest {
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        SetMusicOnItsWay(true);
+    }
+    void TearDown() override
+    {
+        SetMusicOnItsWay(false);
+        AudioTest::TearDown();
+    }
+    static void Arrive(const std::vector<std::string>& files)
+    {
+        std::filesystem::create_directories("late");
+        for (const std::string& file : files) WriteWav(file, 3000);
+    }
+};
+
+TEST_F(MusicOnItsWayTest, HeldPlaysMeanWhatTheyWillAndTheLastStartsOnArrival)
+{
+    WriteWav("here.wav", 3000);
+    const int stage = LoadMusicSound("late/stage.wav", 3);
+    const int boss = LoadMusicSound("late/boss.wav", 3);
+    ASSERT_GE(stage, 0) << "a track on its way has a handle";
+    ASSERT_GE(boss, 0);
+    EXPECT_EQ(LoadSound("late/effect.wav", 1), -1) << "effects are never waited for";
+    EXPECT_FALSE(SoundPlaying(stage)) << "loaded, not yet played";
+
+    ASSERT_EQ(PlayMusic("here.wav"), 0);
+    ASSERT_EQ(PlaySound(stage, true), 0);
+    EXPECT_TRUE(SoundPlaying(stage)) << "a held play counts as playing";
+    EXPECT_FALSE(MusicPlaying()) << "the held track took the stream over from the scene's music";
+    ASSERT_EQ(PlayMusic("late/scene.wav"), 0);
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_FALSE(SoundPlaying(stage)) << "only the last play asked for is held";
+    ASSERT_EQ(PlaySound(boss, true), 0);
+    EXPECT_FALSE(MusicPlaying());
+    StopSound(boss);
+    EXPECT_FALSE(SoundPlaying(boss)) << "a held play can be stopped";
+    ASSERT_EQ(PlaySound(stage, true), 0);
+
+    Arrive({"late/stage.wav", "late/boss.wav", "late/scene.wav"});
+    SetMusicOnItsWay(false);
+    EXPECT_TRUE(SoundPlaying(stage));
+    EXPECT_NE(MixerSoundVolume(stage), -1) << "the held play streams now";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(SoundPlaying(stage));
+    ASSERT_EQ(PlaySound(boss, true), 0) << "every held track read its file on arrival";
+    EXPECT_NE(MixerSoundVolume(boss), -1);
+    EXPECT_EQ(PlayMusic("late/absent.wav"), -1) << "once the music is there, a missing file is missing";
+    EXPECT_TRUE(SoundPlaying(boss));
+}
+
+TEST_F(MusicOnItsWayTest, MusicThatNeverArrivesPlaysNothing)
+{
+    const int stage = LoadMusicSound("late/stage.wav", 1);
+    ASSERT_EQ(PlaySound(stage, false), 0);
+    Arrive({});
+    SetMusicOnItsWay(false);
+    EXPECT_FALSE(SoundPlaying(stage));
+    EXPECT_EQ(PlaySound(stage, false), -1) << "its handle plays nothing, as an undecodable track's";
+
+    SetMusicOnItsWay(true);
+    ASSERT_EQ(PlayMusic("late/scene.wav"), 0);
+    StopMusic();
+    EXPECT_FALSE(MusicPlaying()) << "a held scene music can be stopped";
+    ASSERT_EQ(PlayMusic("late/scene.wav"), 0);
+    SetMusicOnItsWay(false);
+    EXPECT_FALSE(MusicPlaying());
 }
 
 } // namespace

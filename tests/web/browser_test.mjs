@@ -1,9 +1,11 @@
 // Plays the browser build in headless Chromium, from a server on the loopback
 // interface: the title appears and looks like the headless runner's title; Z
 // starts stages-only play and stage 1 shows with its status line and plays its
-// music; a change on the settings screen is still there after a reload; a
-// controller starts play as the keyboard does; the fullscreen button works;
-// the page logs no error.
+// music; the whole download stays within its limit; a change on the settings
+// screen is still there after a reload; a controller starts play as the
+// keyboard does; the fullscreen button works; music that comes late starts
+// when it arrives, and without it the game plays on; left on the title, the
+// page plays a demo run; the page logs no error.
 // Every wait polls for a state, with a deadline.
 // Usage: node browser_test.mjs WEB_DIR SCREENS_DIR [WORK_DIR]
 //   SCREENS_DIR: the headless runner's screens of the title (title.png) and of
@@ -35,6 +37,12 @@ const StatusLimit = 0.02;
 const DefaultMusicVolume = 8;
 // Music at the default volume peaks far above this; silence stays at 0.
 const MusicPeak = 0.05;
+// The title's demo starts after 20 s untouched (a second of slack); a stage
+// on the screen changes far more of it than the title's own movement.
+const DemoAfterSeconds = 21;
+const DemoShare = 0.3;
+// Everything one load of the page fetches, the music included.
+const DownloadLimitMB = 40;
 // The browser's standard controller layout puts the bottom face button first.
 const StandardButtonA = 0;
 
@@ -122,6 +130,13 @@ async function startToTitle(page, expected = English) {
 }
 
 try {
+  // ---- the title's demo, on a page of its own left on the title while the rest runs ----
+  const demoPage = await browser.newPage();
+  demoPage.on('pageerror', (error) => problems.push(`page error (demo): ${error.message}`));
+  const demoTitle = await startToTitle(demoPage);
+  const demoTitleShown = Date.now();
+  if (demoTitle.ok) console.log(`figure: a fresh browser's first page shows the title ${demoTitle.seconds.toFixed(2)} s after it was asked for`);
+
   const page = await browser.newPage();
   await listenToSound(page);
   page.on('console', (message) => {
@@ -133,7 +148,6 @@ try {
   // ---- title, then stage 1 ----
   const first = await startToTitle(page);
   if (first.ok) {
-    console.log(`figure: title ${first.seconds.toFixed(2)} s after load; ${(opened.served() / 1e6).toFixed(1)} MB fetched`);
     const silentTitle = await page.evaluate(() => window.heard.peak);
     await press(page, 'z');
     const inPlay = await stageOneShows(page);
@@ -146,6 +160,13 @@ try {
     check(silentTitle < MusicPeak && music.ok,
           `stage 1's music reaches the browser's sound output (loudest sample ${(music.peak ?? 0).toFixed(3)}, ` +
           `${silentTitle.toFixed(3)} on the silent title; sound ${music.state})`);
+    // The music is the last of what the page fetches: the whole download is known once it is here.
+    const arrived = await poll(async () => ({ ok: (await page.evaluate(() => window.tessaroon.music)) === 'arrived' }), 30);
+    const download = await page.evaluate(() => performance.getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource'))
+      .reduce((sum, entry) => sum + entry.encodedBodySize, 0) / 1e6);
+    check(arrived.ok && download <= DownloadLimitMB,
+          `everything the page fetches comes to ${download.toFixed(1)} MB, within ${DownloadLimitMB} MB`);
 
     // ---- the settings: pause, Settings, music volume down, Back ----
     const storedBefore = await page.evaluate(() => window.tessaroon.savedFilesStored);
@@ -195,6 +216,50 @@ try {
   }
   await padPage.close();
 
+  // ---- music that comes late, or never: the game plays on, and a late song starts when it is here ----
+  for (const late of [true, false]) {
+    const slow = await browser.newPage();
+    await listenToSound(slow);
+    slow.on('pageerror', (error) => problems.push(`page error (music ${late ? 'late' : 'missing'}): ${error.message}`));
+    await slow.setRequestInterception(true);
+    let held = null;
+    slow.on('request', (request) => {
+      if (request.url().endsWith('/music.pac')) held = request;
+      else request.continue();
+    });
+    const slowTitle = await startToTitle(slow);
+    if (slowTitle.ok) {
+      await press(slow, 'z');
+      const slowPlay = await stageOneShows(slow);
+      const [state, peak] = await slow.evaluate(() => [window.tessaroon.music, window.heard.peak]);
+      check(slowPlay.ok && state === 'arriving' && peak < MusicPeak && held !== null,
+            `before the music arrives, stage 1 plays silent (${describeStage(slowPlay)}; music ${state}, ` +
+            `loudest sample ${peak.toFixed(3)})`);
+      if (late) {
+        held?.continue();
+        const music = await poll(async () => {
+          const [now, loudest] = await slow.evaluate(() => [window.tessaroon.music, window.heard.peak]);
+          return { ok: now === 'arrived' && loudest >= MusicPeak, now, loudest };
+        }, 15);
+        check(music.ok, `once the music arrives, the stage's song plays (loudest sample ${(music.loudest ?? 0).toFixed(3)})`);
+      } else {
+        held?.abort();
+        const told = await poll(async () => {
+          const [now, shown, note] = await slow.evaluate(() => {
+            const message = document.getElementById('message');
+            return [window.tessaroon.music, !message.hidden, message.textContent];
+          });
+          return { ok: now === 'missing' && shown && note.includes('music'), note };
+        }, 10);
+        await press(slow, 'ArrowRight');
+        const stillPlaying = await slow.evaluate(() => window.tessaroon.state === 'playing');
+        check(told.ok && stillPlaying, `without the music the game plays on and the page says so ("${told.note}")`);
+        if (workDir) writeFileSync(join(workDir, 'no-music.png'), await slow.screenshot());
+      }
+    }
+    await slow.close();
+  }
+
   // ---- a Japanese browser gets the overlay and the game in Japanese ----
   const japanese = await browser.newPage();
   await japanese.evaluateOnNewDocument(() => {
@@ -204,6 +269,27 @@ try {
   console.log('A Japanese browser:');
   await startToTitle(japanese, Japanese);
   await japanese.close();
+
+  // Untouched for 20 s, the title plays a demo run: the screen is a stage's,
+  // not the title's; a key gives the title back.
+  if (demoTitle.ok) {
+    await demoPage.bringToFront();
+    const wait = DemoAfterSeconds * 1000 - (Date.now() - demoTitleShown);
+    if (wait > 0) await new Promise((done) => setTimeout(done, wait));
+    const demo = await poll(async () => {
+      const share = differingShare(await screen(demoPage), title);
+      return { ok: share >= DemoShare, share };
+    }, 10);
+    check(demo.ok, `left on the title, the page plays a demo run (${(demo.share ?? 0).toFixed(4)} of the screen ` +
+                   `differs from the title's, at least ${DemoShare})`);
+    await press(demoPage, 'Space');
+    const back = await poll(async () => {
+      const share = differingShare(await screen(demoPage), title);
+      return { ok: share <= ScreenLimit, share };
+    }, 10);
+    check(back.ok, `a key ends the demo on the title (${(back.share ?? 1).toFixed(4)} of the pixels differ)`);
+  }
+  await demoPage.close();
 
   // ---- a browser without WebAssembly, or without storage ----
   const bare = await browser.newPage();
