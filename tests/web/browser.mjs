@@ -1,9 +1,9 @@
 // The browser build served from the loopback interface and opened in Debian's
 // Chromium, headless, with a profile of its own: what the test and the bench share.
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize, resolve, sep } from 'node:path';
+import { delimiter, extname, join, normalize, resolve, sep } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
@@ -30,11 +30,28 @@ export async function openBrowser(webDir) {
     }
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const chromium = await launchChromium();
+  return {
+    browser: chromium.browser,
+    address: `http://127.0.0.1:${server.address().port}/`,
+    served: () => served,
+    close: async () => {
+      await chromium.close();
+      server.close();
+    },
+  };
+}
+
+// Chromium as found on PATH (or TESSAROON_CHROMIUM), headless, with a profile
+// of its own; `close()` ends it and removes the profile. Its sandbox needs a
+// user other than root: as root it is turned off.
+export async function launchChromium() {
   const profile = mkdtempSync(join(tmpdir(), 'tessaroon-chromium-'));
+  const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
   const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
+    executablePath: findChromium(),
     headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    args: ['--headless', ...sandbox, '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            // WebGL without a GPU: Chromium's software GL must be asked for now.
            '--enable-unsafe-swiftshader', '--lang=en-US', `--user-data-dir=${profile}`],
@@ -42,14 +59,20 @@ export async function openBrowser(webDir) {
   });
   return {
     browser,
-    address: `http://127.0.0.1:${server.address().port}/`,
-    served: () => served,
     close: async () => {
       await browser.close();
-      server.close();
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+function findChromium() {
+  if (process.env.TESSAROON_CHROMIUM) return process.env.TESSAROON_CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    const candidate = join(folder, 'chromium');
+    if (folder && existsSync(candidate)) return candidate;
+  }
+  throw new Error('chromium is not on PATH (or set TESSAROON_CHROMIUM to its path)');
 }
 
 // Polls `probe` (an async function returning { ok, ... }) every 50 ms until it

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's tests, after scripts/build-web.sh: Shift-JIS converts and
 # songs decode as on the desktop, and the page plays in headless Chromium
-# (browser_test.mjs) against the headless runner's screens of the same moments.
+# (browser_test.mjs) against the headless runner's screens of the same moments,
+# and loads whole from scripts/serve-web.sh, the server the README names.
 # Usage: tests/web/run.sh [NATIVE_BUILD_DIR]   (default build/, as the test command leaves it)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -38,3 +39,16 @@ printf '0 -\n125 a\n131 -\n' > "$work/session.txt"
 "$build/tools/headless/tessaroon-headless" --game "$work/game" --frames 121 --lang ja \
   --shot 120:"$work/screens/title-ja.png"
 node "$root/tests/web/browser_test.mjs" "$root/build-web" "$work/screens" "${TESSAROON_KEEP_SCREENS:-$work}"
+
+echo "== the page as scripts/serve-web.sh serves it"
+# The README's own server: the page, its program, its data and its music load from it.
+port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+"$root/scripts/serve-web.sh" "$port" > "$work/serve.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=1)' "http://127.0.0.1:$port/" \
+    2>/dev/null && break
+  sleep 0.1
+done
+node "$root/tests/web/load_time.mjs" "http://127.0.0.1:$port/" 1 || { cat "$work/serve.log"; exit 1; }
