@@ -89,10 +89,11 @@ export async function poll(probe, seconds) {
 }
 
 // Before the page's scripts run: every block of sound the game hands the
-// browser is measured, its loudest sample kept in `window.heard.peak`.
+// browser is measured, its loudest sample kept in `window.heard.peak`, and
+// each block's loudest in `window.heard.blockPeaks` (oldest first).
 export async function listenToSound(page) {
   await page.evaluateOnNewDocument(() => {
-    const heard = (window.heard = { blocks: 0, peak: 0 });
+    const heard = (window.heard = { blocks: 0, peak: 0, blockPeaks: [] });
     const create = AudioContext.prototype.createScriptProcessor;
     AudioContext.prototype.createScriptProcessor = function (...args) {
       const node = create.apply(this, args);
@@ -101,11 +102,14 @@ export async function listenToSound(page) {
           node.addEventListener('audioprocess', (event) => {
             fill(event);
             heard.blocks += 1;
+            let blockPeak = 0;
             for (let channel = 0; channel < event.outputBuffer.numberOfChannels; ++channel) {
               for (const sample of event.outputBuffer.getChannelData(channel)) {
-                heard.peak = Math.max(heard.peak, Math.abs(sample));
+                blockPeak = Math.max(blockPeak, Math.abs(sample));
               }
             }
+            heard.peak = Math.max(heard.peak, blockPeak);
+            heard.blockPeaks.push(blockPeak);
           });
         },
       });

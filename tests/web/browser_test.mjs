@@ -43,6 +43,10 @@ const DemoAfterSeconds = 21;
 const DemoShare = 0.3;
 // Everything one load of the page fetches, the music included.
 const DownloadLimitMB = 40;
+// A block of sound with anything in it; a song sounds in this share of them
+// or more (an effect, such as stage 1's start, in under a third of two seconds).
+const SoundingPeak = 0.005;
+const SongShare = 0.8;
 // The browser's standard controller layout puts the bottom face button first.
 const StandardButtonA = 0;
 
@@ -96,6 +100,19 @@ async function stageOneShows(page) {
     const status = differingShare(shown, stage, StatusArea);
     return { ok: share <= ScreenLimit && status <= StatusLimit, share, status };
   }, 30);
+}
+
+// The share of the sound blocks of the next two seconds with anything in
+// them: a song sounds in nearly every one, an effect in a few.
+async function soundingShare(page) {
+  const from = await page.evaluate(() => window.heard.blockPeaks.length);
+  await new Promise((done) => setTimeout(done, 2000));
+  const peaks = await page.evaluate((start) => window.heard.blockPeaks.slice(start), from);
+  return peaks.length === 0 ? 0 : peaks.filter((peak) => peak >= SoundingPeak).length / peaks.length;
+}
+
+function describeShare(share) {
+  return `${(100 * share).toFixed(0)}% of two seconds' sound blocks sound, a song ${100 * SongShare}% or more`;
 }
 
 function describeStage(inPlay) {
@@ -157,9 +174,10 @@ try {
       const [peak, state] = await page.evaluate(() => [window.heard.peak, Module.SDL2.audioContext.state]);
       return { ok: peak >= MusicPeak && state === 'running', peak, state };
     }, 10);
-    check(silentTitle < MusicPeak && music.ok,
+    const song = music.ok ? await soundingShare(page) : 0;
+    check(silentTitle < MusicPeak && music.ok && song >= SongShare,
           `stage 1's music reaches the browser's sound output (loudest sample ${(music.peak ?? 0).toFixed(3)}, ` +
-          `${silentTitle.toFixed(3)} on the silent title; sound ${music.state})`);
+          `${silentTitle.toFixed(3)} on the silent title; sound ${music.state}; ${describeShare(song)})`);
     // The music is the last of what the page fetches: the whole download is known once it is here.
     const arrived = await poll(async () => ({ ok: (await page.evaluate(() => window.tessaroon.music)) === 'arrived' }), 30);
     const download = await page.evaluate(() => performance.getEntriesByType('navigation')
@@ -231,17 +249,16 @@ try {
     if (slowTitle.ok) {
       await press(slow, 'z');
       const slowPlay = await stageOneShows(slow);
-      const [state, peak] = await slow.evaluate(() => [window.tessaroon.music, window.heard.peak]);
-      check(slowPlay.ok && state === 'arriving' && peak < MusicPeak && held !== null,
-            `before the music arrives, stage 1 plays silent (${describeStage(slowPlay)}; music ${state}, ` +
-            `loudest sample ${peak.toFixed(3)})`);
+      const before = await soundingShare(slow);
+      const state = await slow.evaluate(() => window.tessaroon.music);
+      check(slowPlay.ok && state === 'arriving' && before < SongShare && held !== null,
+            `before the music arrives, stage 1 plays without its song (${describeStage(slowPlay)}; music ${state}, ` +
+            `${describeShare(before)})`);
       if (late) {
         held?.continue();
-        const music = await poll(async () => {
-          const [now, loudest] = await slow.evaluate(() => [window.tessaroon.music, window.heard.peak]);
-          return { ok: now === 'arrived' && loudest >= MusicPeak, now, loudest };
-        }, 15);
-        check(music.ok, `once the music arrives, the stage's song plays (loudest sample ${(music.loudest ?? 0).toFixed(3)})`);
+        const arrived = await poll(async () => ({ ok: (await slow.evaluate(() => window.tessaroon.music)) === 'arrived' }), 15);
+        const after = arrived.ok ? await soundingShare(slow) : 0;
+        check(after >= SongShare, `once the music arrives, the stage's song plays (${describeShare(after)})`);
       } else {
         held?.abort();
         const told = await poll(async () => {
