@@ -15,8 +15,9 @@ namespace {
 // A folder's change times come from the kernel's coarse clock, which ticks
 // every few milliseconds, so a folder changed twice within one tick can look
 // unchanged. A listing is kept only once its folder has been still for two
-// ticks; until then it is read afresh each time. (Busy folders such as /tmp
-// change several times a second, so a longer wait would keep little.)
+// ticks (two seconds where the times are whole seconds); until then it is read
+// afresh each time. (Busy folders such as /tmp change several times a second,
+// so a longer wait would keep little.)
 int64_t SettledNs()
 {
     timespec tick{};
@@ -85,11 +86,22 @@ bool Settled(const FolderStamp& stamp)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    static const int64_t settledNs = SettledNs();
-    return Nanoseconds(now) - std::max(stamp.modified, stamp.changed) > settledNs;
+    return ListingMayBeKept(stamp.modified, stamp.changed, Nanoseconds(now));
 }
 
 } // namespace
+
+bool ListingMayBeKept(int64_t modifiedNs, int64_t changedNs, int64_t nowNs)
+{
+    // Some file systems keep whole seconds (ext3, HFS+, the browser's), FAT
+    // even two: a folder changed again within them looks unchanged. Times
+    // without a fraction of a second are taken to come from one of those.
+    constexpr int64_t Second = 1'000'000'000;
+    constexpr int64_t CoarsestStampNs = 2 * Second;
+    static const int64_t settledNs = SettledNs();
+    const bool wholeSeconds = modifiedNs % Second == 0 && changedNs % Second == 0;
+    return nowNs - std::max(modifiedNs, changedNs) > (wholeSeconds ? CoarsestStampNs : settledNs);
+}
 
 bool IsRegularFile(const std::string& path)
 {

@@ -5,6 +5,7 @@
 // listings are kept and read again only when the folder changes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,8 @@ bool IsRegularFile(const std::string& path);
 // cannot be listed.
 bool FilesFoldingTo(const std::string& directory, const std::string& foldedName, const std::string& foldedSuffix,
                     std::vector<std::string>& files);
+
+// Whether a listing read at `nowNs` of a folder with these modification and
+// change times (nanoseconds) may be kept: only once the folder has been still
+// long enough that a later change cannot carry the same times.
+bool ListingMayBeKept(int64_t modifiedNs, int64_t changedNs, int64_t nowNs);

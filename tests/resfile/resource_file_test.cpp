@@ -10,6 +10,7 @@
 
 #include "resfile/archive_key.h"
 #include "resfile/archive_table.h"
+#include "resfile/directory_listing.h"
 #include "resfile/resfile_fixtures.h"
 #include "resfile/resource_file.h"
 #include "resfile/resource_resolve.h"
@@ -213,6 +214,30 @@ TEST_F(ResourceFiles, ArchivesInAnotherCaseAreSeenAsTheFolderChanges)
     for (const char* name : {"Graphic.PAC", "GRAPHIC.pac", "graphic.pac"}) fs::remove(game.path / name);
     ConfigureResourceArchives("pac", KeyString);
     EXPECT_EQ(Read("graphic/title/logo.bmp"), Bytes("loose"));
+}
+
+// A listing is kept only once no later change to the folder could carry the
+// times it was read with: a few milliseconds on file systems with fine times,
+// two seconds on those that keep whole seconds (the browser's among them).
+TEST(DirectoryListings, AreKeptOnceTheFolderTimesCannotRepeat)
+{
+    constexpr int64_t Ms = 1'000'000;
+    constexpr int64_t At = 1'700'000'000'000 * Ms;  // a whole second
+    struct Case {
+        int64_t modified, changed, now;
+        bool kept;
+    };
+    const Case cases[] = {
+        {At + 123, At + 456, At + 1 * Ms, false},      // just changed
+        {At + 123, At + 456, At + 200 * Ms, true},     // still for a while
+        {At, At, At + 200 * Ms, false},                // whole seconds: the folder may change again within this one
+        {At, At, At + 1500 * Ms, false},               // or within FAT's two
+        {At, At, At + 2100 * Ms, true},
+        {At, At + 7, At + 200 * Ms, true},             // one fine time is enough to tell
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListingMayBeKept(c.modified, c.changed, c.now), c.kept)
+            << c.modified << " " << c.changed << " " << c.now;
 }
 
 struct Source {
