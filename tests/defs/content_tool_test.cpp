@@ -133,11 +133,12 @@ TEST_F(ContentTool, MistakesAreAllReportedWithFileAndLineAndNothingIsWritten) {
 TEST_F(ContentTool, ValuesOfTheWrongKindAreNamedAsMistakes) {
   WriteText(dir / "src" / "ActStage0.tmj", R"({"layers": [], "tilewidth": "32", "tileheight": 32})");
   WriteText(dir / "src" / "ActStage1.tmj", R"({"layers": [], "tilewidth": 32, "tileheight": 32, "infinite": "no"})");
+  WriteText(dir / "src" / "ActStage2.tmj", R"({"layers": [], "tilewidth": 1e300, "tileheight": 32})");
   WriteText(dir / "src" / "ActGimmick.json", R"({"kinds": [{"damage": 1e999}]})");
   std::string out, err;
   EXPECT_EQ(RunTool("check '" + (dir / "src").string() + "'", out, err), 1) << err;
   for (const char* words : {"ActStage0.tmj: a value of the wrong kind", "ActStage1.tmj: top level: expected a fixed-size map",
-                            "ActGimmick.json: not valid JSON"}) {
+                            "ActStage2.tmj: top level: expected 32 x 32 tiles", "ActGimmick.json: not valid JSON"}) {
     EXPECT_NE(err.find(words), std::string::npos) << words << "\n" << err;
   }
 }

@@ -72,6 +72,29 @@ const char* SongJson = R"({
   "order": ["A", "B"]
 })";
 
+// A voice's arpeggio is whole semitone steps; anything else is named, never
+// squeezed into an int.
+TEST(Synth, ArpeggioStepsAreWholeNumbersThatFit) {
+  EXPECT_EQ(ParseVoice(json::parse(R"({"arpeggio": [0, 4, 7.0, -12]})")).arpeggio, (std::vector<int>{0, 4, 7, -12}));
+  struct Case {
+    const char* voice;
+    const char* message;
+  } cases[] = {
+      {R"({"arpeggio": [0, -4.4e101]})", "\"arpeggio\" is out of range"},
+      {R"({"arpeggio": [0, 3000000000]})", "\"arpeggio\" is out of range"},
+      {R"({"arpeggio": ["C4"]})", "\"arpeggio\" must be a number"},
+      {R"({"arpeggio": 4})", "\"arpeggio\" must be a list"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseVoice(json::parse(c.voice));
+      ADD_FAILURE() << "accepted " << c.voice;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.voice << ": " << e.what();
+    }
+  }
+}
+
 TEST(Sequencer, StepsLandOnExactSamples) {
   EXPECT_EQ(StepStartSample(0, 150, 4, Rate), 0);
   EXPECT_EQ(StepStartSample(1, 150, 4, Rate), 2205);  // 100 ms per sixteenth at 150 bpm

@@ -331,7 +331,8 @@ StageDef StageFromTiled(const Json& map, const std::string& mapDirectory, const 
     place.Fail("expected a Tiled map with layers");
     return stage;
   }
-  if (map.value("tilewidth", 0) != TileSize || map.value("tileheight", 0) != TileSize) {
+  // Read as the numbers they are: a huge one must not be squeezed into an int.
+  if (map.value("tilewidth", 0.0) != TileSize || map.value("tileheight", 0.0) != TileSize) {
     place.Fail("expected 32 x 32 tiles");
   }
   if (map.contains("infinite") && map["infinite"] != false) place.Fail("expected a fixed-size map, not an infinite one");
@@ -353,7 +354,7 @@ StageDef StageFromTiled(const Json& map, const std::string& mapDirectory, const 
   if (!map.contains("tilesets") || map["tilesets"].size() != 1) {
     place.Fail("expected exactly one tileset (the stage's map chips)");
   } else if (Json tileset; LoadTileset(map["tilesets"][0], mapDirectory, place.Key("tilesets").Index(0), tileset)) {
-    if (map["tilesets"][0].value("firstgid", 0) != FirstGid) place.Key("tilesets").Fail("expected firstgid 1");
+    if (map["tilesets"][0].value("firstgid", 0.0) != FirstGid) place.Key("tilesets").Fail("expected firstgid 1");
     stage.tileCollision = CollisionFromTileset(tileset, place.Key("tileset"));
   }
   stage.appearancePoints = ObjectRecords(map, "appearancePoints", AppearancePointFields, true, place);

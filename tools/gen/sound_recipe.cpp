@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "gen/json_numbers.h"
 #include "gen/picture_recipe.h"
 
 namespace gen {
@@ -60,7 +61,12 @@ static void ReadPitch(const json& s, Voice& v) {
     v.vibratoHz = vib.at(0).get<double>(), v.vibratoSemitones = vib.at(1).get<double>();
     v.vibratoDelay = vib.size() > 2 ? vib[2].get<double>() : 0.0;
   }
-  if (s.contains("arpeggio")) v.arpeggio = s["arpeggio"].get<std::vector<int>>();
+  if (s.contains("arpeggio")) {
+    const json& steps = s["arpeggio"];
+    if (!steps.is_array()) throw std::runtime_error("\"arpeggio\" must be a list of semitone steps");
+    v.arpeggio.clear();
+    for (const json& step : steps) v.arpeggio.push_back(WholeNumber(step, "arpeggio"));
+  }
   v.arpeggioStep = s.value("arpStep", 0.05);
 }
 
