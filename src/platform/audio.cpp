@@ -215,14 +215,11 @@ int LoadSoundOfKind(const std::string& path, int buffers, bool music)
     Sound sound;
     sound.music = music;
     sound.slotChannels.assign(static_cast<size_t>(buffers > 1 ? buffers : 1), -1);
-    if (!read) {
-        sound.heldPath = path;
-        Audio.sounds.push_back(std::move(sound));
-        return static_cast<int>(Audio.sounds.size()) - 1;
-    }
     // Without a sound device the file is still checked to exist, so the game
     // sees the same handles with or without one.
-    if (Audio.open && music) {
+    if (!read) {
+        sound.heldPath = path;
+    } else if (Audio.open && music) {
         OpenTrack(sound, bytes, path);
     } else if (Audio.open) {
         sound.chunk = DecodeChunk(bytes);
@@ -314,8 +311,7 @@ int PlayMusic(const std::string& path)
     std::vector<uint8_t> bytes;
     if (!ReadResourceFile(path, bytes)) {
         if (!MusicOnItsWay) return -1;
-        FreeStream(Audio.music);
-        ReleaseBytes(Audio.musicBytes);
+        StopMusic();
         HoldPlay(HeldPlay{path, -1, true});
         return 0;
     }

@@ -9,11 +9,9 @@ import puppeteer from 'puppeteer-core';
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
                 '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.txt': 'text/plain' };
 
-// Serves WEB_DIR and starts Chromium. `served()` is how many bytes the page has
-// fetched so far; `close()` ends both.
+// Serves WEB_DIR and starts Chromium; `close()` ends both.
 export async function openBrowser(webDir) {
   const root = resolve(webDir);
-  let served = 0;
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
@@ -23,7 +21,6 @@ export async function openBrowser(webDir) {
     }
     try {
       const body = readFileSync(file);
-      served += body.length;
       response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' }).end(body);
     } catch {
       response.writeHead(404).end();
@@ -34,7 +31,6 @@ export async function openBrowser(webDir) {
   return {
     browser: chromium.browser,
     address: `http://127.0.0.1:${server.address().port}/`,
-    served: () => served,
     close: async () => {
       await chromium.close();
       server.close();
@@ -73,6 +69,14 @@ function findChromium() {
     if (folder && existsSync(candidate)) return candidate;
   }
   throw new Error('chromium is not on PATH (or set TESSAROON_CHROMIUM to its path)');
+}
+
+// Everything the page has fetched so far, in bytes, as the browser's own
+// resource timings count it: the page itself and every file it asked for.
+export function fetchedBytes(page) {
+  return page.evaluate(() => performance.getEntriesByType('navigation')
+    .concat(performance.getEntriesByType('resource'))
+    .reduce((sum, entry) => sum + entry.encodedBodySize, 0));
 }
 
 // Polls `probe` (an async function returning { ok, ... }) every 50 ms until it

@@ -13,7 +13,7 @@
 //   Japanese (title-ja.png).
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { fakePad, listenToSound, openBrowser, poll } from './browser.mjs';
+import { fakePad, fetchedBytes, listenToSound, openBrowser, poll } from './browser.mjs';
 import { differingShare, readPng } from './png.mjs';
 
 const [webDir, screensDir, workDir] = process.argv.slice(2);
@@ -120,6 +120,14 @@ function describeStage(inPlay) {
          `line differ from the headless runner's, limits ${ScreenLimit} and ${StatusLimit}`;
 }
 
+// Waits up to `seconds` for the screen to match the headless runner's title.
+function titleShows(page, expectedTitle, seconds) {
+  return poll(async () => {
+    const share = differingShare(await screen(page), expectedTitle);
+    return { ok: share <= ScreenLimit, share };
+  }, seconds);
+}
+
 // Loads the page, presses a key on the start overlay, waits for the title.
 const English = { overlay: 'Click or press a key to play', title };
 const Japanese = { overlay: 'クリックするかキーを押すとはじまります', title: japaneseTitle };
@@ -135,10 +143,7 @@ async function startToTitle(page, expected = English) {
   const pressed = Date.now();
   await press(page, 'Space');
   // The overlay's key only lets sound play: it must not choose on the title.
-  const shown = await poll(async () => {
-    const share = differingShare(await screen(page), expected.title);
-    return { ok: share <= ScreenLimit, share };
-  }, 20);
+  const shown = await titleShows(page, expected.title, 20);
   const seconds = (Date.now() - loaded) / 1000;
   check(shown.ok, `the title appears and matches the headless runner's (${(shown.share ?? 1).toFixed(4)} of the ` +
                   `pixels differ, limit ${ScreenLimit}) ${seconds.toFixed(2)} s after the page was asked for`);
@@ -180,9 +185,7 @@ try {
           `${silentTitle.toFixed(3)} on the silent title; sound ${music.state}; ${describeShare(song)})`);
     // The music is the last of what the page fetches: the whole download is known once it is here.
     const arrived = await poll(async () => ({ ok: (await page.evaluate(() => window.tessaroon.music)) === 'arrived' }), 30);
-    const download = await page.evaluate(() => performance.getEntriesByType('navigation')
-      .concat(performance.getEntriesByType('resource'))
-      .reduce((sum, entry) => sum + entry.encodedBodySize, 0) / 1e6);
+    const download = (await fetchedBytes(page)) / 1e6;
     check(arrived.ok && download <= DownloadLimitMB,
           `everything the page fetches comes to ${download.toFixed(1)} MB, within ${DownloadLimitMB} MB`);
 
@@ -300,10 +303,7 @@ try {
     check(demo.ok, `left on the title, the page plays a demo run (${(demo.share ?? 0).toFixed(4)} of the screen ` +
                    `differs from the title's, at least ${DemoShare})`);
     await press(demoPage, 'Space');
-    const back = await poll(async () => {
-      const share = differingShare(await screen(demoPage), title);
-      return { ok: share <= ScreenLimit, share };
-    }, 10);
+    const back = await titleShows(demoPage, title, 10);
     check(back.ok, `a key ends the demo on the title (${(back.share ?? 1).toFixed(4)} of the pixels differ)`);
   }
   await demoPage.close();

@@ -6,10 +6,10 @@
 // served from WEB_DIR, or opened at an address given instead (a server of
 // one's own, such as scripts/serve-web.sh).
 // Usage: node load_time.mjs WEB_DIR|ADDRESS [LOADS] [MEGABITS_PER_SECOND]
-import { launchChromium, openBrowser, poll } from './browser.mjs';
+import { fetchedBytes, launchChromium, openBrowser, poll } from './browser.mjs';
 
 const [where = 'build-web', loadsText = '3', megabitsText] = process.argv.slice(2);
-const served = /^https?:\/\//.test(where);
+const atAddress = /^https?:\/\//.test(where);
 const loads = Number(loadsText);
 const megabits = megabitsText === undefined ? 0 : Number(megabitsText);
 if (!Number.isInteger(loads) || loads < 1 || !(megabits >= 0)) {
@@ -20,8 +20,8 @@ if (!Number.isInteger(loads) || loads < 1 || !(megabits >= 0)) {
 const seconds = (ms) => (ms / 1000).toFixed(2);
 let failed = false;
 for (let load = 1; load <= loads; ++load) {
-  const opened = served ? await launchChromium() : await openBrowser(where);
-  const address = served ? where : opened.address;
+  const opened = atAddress ? await launchChromium() : await openBrowser(where);
+  const address = atAddress ? where : opened.address;
   try {
     const page = await opened.browser.newPage();
     page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
@@ -33,9 +33,7 @@ for (let load = 1; load <= loads; ++load) {
     const done = await poll(async () => {
       const state = await page.evaluate(() => {
         const shown = window.tessaroon;
-        const fetched = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
-          .reduce((sum, entry) => sum + entry.encodedBodySize, 0);
-        return { state: shown.state, firstFrame: shown.firstFrame, music: shown.music, now: performance.now(), fetched };
+        return { state: shown.state, firstFrame: shown.firstFrame, music: shown.music, now: performance.now() };
       });
       if (state.state === 'ready' && ready === 0) ready = state.now;
       return { ok: state.firstFrame > 0 && state.music !== 'arriving', ...state };
@@ -47,7 +45,7 @@ for (let load = 1; load <= loads; ++load) {
     }
     console.log(`load ${load}${megabits > 0 ? ` at ${megabits} Mbit/s` : ''}: overlay by ${seconds(ready)} s, ` +
                 `first frame ${seconds(done.firstFrame)} s, music ${done.music} by ${seconds(done.now)} s; ` +
-                `${(done.fetched / 1e6).toFixed(1)} MB fetched`);
+                `${((await fetchedBytes(page)) / 1e6).toFixed(1)} MB fetched`);
   } finally {
     await opened.close();
   }
